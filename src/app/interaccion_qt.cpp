@@ -1,0 +1,124 @@
+#include "app/interaccion_qt.h"
+
+#include "app/visor_ayuda.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStringList>
+
+namespace {
+
+QWidget* Dueno()
+{
+    return QApplication::activeWindow();
+}
+
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+QString FiltroQt(const std::string& filtro)
+{
+    const QStringList partes = Q(filtro).split('|');
+    QStringList filtros;
+    for (qsizetype i = 0; i + 1 < partes.size(); i += 2)
+        filtros << partes[i] + " (" + partes[i + 1] + ")";
+    return filtros.join(";;");
+}
+
+int InteraccionQt::Mensaje(const std::string& texto, const std::string& titulo, int botones)
+{
+    QMessageBox caja(QMessageBox::NoIcon, Q(titulo), Q(texto), QMessageBox::NoButton, Dueno());
+    switch (botones) {
+    case MensajeOkCancelar:
+        caja.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MensajeSiNo:
+        caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    default:
+        caja.setStandardButtons(QMessageBox::Ok);
+        break;
+    }
+    const int r = caja.exec();
+    if (r == QMessageBox::Yes)
+        return ResultadoSi;
+    if (r == QMessageBox::No)
+        return ResultadoNo;
+    if (r == QMessageBox::Ok)
+        return ResultadoOk;
+    if (r == QMessageBox::Cancel)
+        return ResultadoCancelar;
+    // Cerrada con Escape o con la caja de cierre: el botón que renuncia.
+    if (botones == MensajeSiNo)
+        return ResultadoNo;
+    return botones == MensajeOkCancelar ? ResultadoCancelar : ResultadoOk;
+}
+
+void InteraccionQt::ErrorEstandar(const std::string& texto)
+{
+    QMessageBox caja(QMessageBox::Critical, Q(TituloAplicacion), Q(texto), QMessageBox::Ok, Dueno());
+    caja.exec();
+}
+
+int InteraccionQt::DialogoError(const std::string& texto, bool soloCancelar)
+{
+    QMessageBox caja(QMessageBox::Critical, "Error", Q(texto), QMessageBox::NoButton, Dueno());
+    if (soloCancelar)
+        caja.setStandardButtons(QMessageBox::Cancel);
+    else
+        caja.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    return caja.exec() == QMessageBox::Ok ? ResultadoOk : ResultadoCancelar;
+}
+
+std::optional<std::string> InteraccionQt::DialogoAbrir(const std::string& filtro,
+                                                       const std::string& extensionDefecto)
+{
+    QFileDialog dialogo(Dueno());
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::AnyFile); // se puede escribir un nombre que no existe
+    dialogo.setNameFilter(FiltroQt(filtro));
+    dialogo.setDefaultSuffix(Q(extensionDefecto));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialogo.selectedFiles().front()).toStdString();
+}
+
+std::optional<std::string> InteraccionQt::DialogoGuardar(const std::string& filtro)
+{
+    QFileDialog dialogo(Dueno());
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setNameFilter(FiltroQt(filtro));
+    // Pide confirmación antes de sustituir un fichero existente (opción por defecto de Qt).
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialogo.selectedFiles().front()).toStdString();
+}
+
+bool InteraccionQt::DialogoImprimir(QPrinter& impresora)
+{
+    QPrintDialog dialogo(&impresora, Dueno());
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+bool InteraccionQt::ConfiguraImpresora(QPrinter& impresora)
+{
+    QPrintDialog dialogo(&impresora, Dueno());
+    dialogo.setWindowTitle("Especificar impresora");
+    dialogo.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+void InteraccionQt::MuestraAyuda(int contexto)
+{
+    MuestraVisorAyuda(contexto, Dueno());
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Interacción modal real, con las cajas y diálogos de Qt.
+
+#include "project/interaccion.h"
+
+#include <QString>
+
+class InteraccionQt : public Interaccion {
+public:
+    int Mensaje(const std::string& texto, const std::string& titulo, int botones) override;
+    void ErrorEstandar(const std::string& texto) override;
+    int DialogoError(const std::string& texto, bool soloCancelar) override;
+    std::optional<std::string> DialogoAbrir(const std::string& filtro,
+                                            const std::string& extensionDefecto) override;
+    std::optional<std::string> DialogoGuardar(const std::string& filtro) override;
+    bool DialogoImprimir(QPrinter& impresora) override;
+    bool ConfiguraImpresora(QPrinter& impresora) override;
+    void MuestraAyuda(int contexto) override;
+};
+
+// Convierte un filtro "Nombre|patrón|Nombre|patrón" a la forma de Qt
+// "Nombre (patrón);;Nombre (patrón)".
+QString FiltroQt(const std::string& filtro);

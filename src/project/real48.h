@@ -1,0 +1,65 @@
+#pragma once
+// Real de 6 bytes en el que se guarda toda magnitud del registro de cálculo.
+//
+// Los cálculos se hacen en precisión extendida (long double, 80 bits) y el
+// resultado se redondea a Real48 al guardarlo: la fracción a 39 bits, a la
+// mitad alejándose de cero; una magnitud menor que 2^-128 se guarda como 0 y
+// una mayor que el mayor Real48 es un error de desbordamiento. Los umbrales se
+// comparan siempre con el valor guardado, ensanchado a precisión extendida.
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+
+// Error de coma flotante propio del sistema. Las ventanas lo convierten en la
+// caja de error estándar de la aplicación con el texto de what().
+class ErrorComaFlotante : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Un valor más allá del rango de Real48 no se puede guardar.
+class ErrorDesbordamiento : public ErrorComaFlotante {
+public:
+    ErrorDesbordamiento() : ErrorComaFlotante("Floating point overflow") {}
+};
+
+// Un valor que no es un número (resultado de 0/0, por ejemplo) no se puede guardar.
+class ErrorOperacionNoValida : public ErrorComaFlotante {
+public:
+    ErrorOperacionNoValida() : ErrorComaFlotante("Invalid floating point operation") {}
+};
+
+class Real48 {
+public:
+    // Mayor valor representable: (2 - 2^-39) · 2^126.
+    static long double maximo();
+    // Menor valor positivo representable: 2^-128.
+    static long double minimo();
+    // Redondea un valor extendido a Real48; lanza ErrorDesbordamiento o
+    // ErrorOperacionNoValida cuando no cabe.
+    static long double redondea(long double x);
+
+    constexpr Real48() = default;
+    // Toda asignación pasa por el redondeo: no hay forma de guardar un valor sin redondear.
+    Real48(long double x) : valor_(redondea(x)) {} // NOLINT: conversión implícita buscada
+    Real48(double x) : Real48(static_cast<long double>(x)) {}
+    Real48(int x) : Real48(static_cast<long double>(x)) {}
+
+    // El valor guardado, ensanchado a precisión extendida.
+    constexpr operator long double() const { return valor_; }
+    constexpr long double valor() const { return valor_; }
+
+    // Los 6 bytes en el orden de almacenamiento: exponente (sesgo 129), fracción
+    // de 39 bits del byte menos significativo al más, signo en el bit alto del byte 5.
+    std::array<std::uint8_t, 6> bytes() const;
+    static Real48 desdeBytes(const std::array<std::uint8_t, 6>& b);
+
+    Real48& operator+=(long double x) { return *this = valor_ + x; }
+    Real48& operator-=(long double x) { return *this = valor_ - x; }
+    Real48& operator*=(long double x) { return *this = valor_ * x; }
+    Real48& operator/=(long double x) { return *this = valor_ / x; }
+
+private:
+    long double valor_ = 0.0L;
+};

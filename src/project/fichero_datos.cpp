@@ -1,0 +1,598 @@
+#include "project/fichero_datos.h"
+
+#include "project/formato.h"
+#include "project/interaccion.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+// Una línea del fichero tiene a lo sumo 255 caracteres.
+constexpr qsizetype LargoLinea = 255;
+constexpr const char* Codificacion = "windows-1252";
+
+struct DefinicionEtiqueta {
+    const char* simbolo; // nullptr: la etiqueta no lleva campo de símbolo
+    const char* texto;
+    int subrayados;
+};
+
+// Por código, de 1 a 46. Los textos son tal como se guardan, faltas incluidas.
+constexpr DefinicionEtiqueta DefinicionesEtiquetas[NumeroEtiquetas] = {
+    {nullptr, "Obra:", 72}, // 1
+    {nullptr, "Sección tipo:", 64}, // 2
+    {nullptr, "Cliente:", 69}, // 3
+    {nullptr, "Tipo de Base:", 64}, // 4
+    {nullptr, "Tipo de Instalacion:", 57}, // 5
+    {nullptr, "Tipo de Relleno:", 61}, // 6
+    {nullptr, "Tipo de Trafico:", 61}, // 7
+    {"b", "Anchura de la zanja en el plano de clave, en metros.", 16}, // 8
+    {"C", "Clase resistente.", 51}, // 9
+    {"Ct", "Coeficiente de Marston en terraplén.", 32}, // 10
+    {"Cz", "Coeficiente de Marston en zanja.", 36}, // 11
+    {"Czt", "Coeficiente de Marston en zanja terraplenada.", 23}, // 12
+    {"c", "Espesor cama apoyo.", 49}, // 13
+    {"De", "Diámetro exterior del tubo, en metros.", 30}, // 14
+    {"Di", "Diámetro interior del tubo, en metros.", 30}, // 15
+    {"Es", "Espesor del tubo, en metros.", 40}, // 16
+    {"Fap", "Factor de apoyo.", 52}, // 17
+    {"fck", "Resistencia característica a compresión del hormigón, en MPa (N/mm2)", 0}, // 18
+    {"\"fi\"", "Ángulo de rozamiento interno del relleno, en grados sexagesimales.", 2}, // 19
+    {"\"gamma\"", "Peso específico del relleno, en kilonewtons/metro cúbico.", 11}, // 20
+    {"ho", "Altura del plano de igual asentamiento sobre plano de clave, en metros.", 0}, // 21
+    {"hr", "Altura del relleno sobre el plano de clave, en metros.", 14}, // 22
+    {"h1r", "Altura del plano de clave sobre la base de un terraplén, en metros.", 0}, // 23
+    {"h2r", "Altura de la base de un terraplén sobre el plano de clave, en metros.", 0}, // 24
+    {"\"lambda\"", "Coeficiente de Rankine.", 45}, // 25
+    {"\"mi\"", "Coeficiente de rozamiento interno del relleno.", 22}, // 26
+    {"\"mi1\"", "Coeficiente rozamiento del relleno contra los pavimentos de la zanja.", 0}, // 27
+    {"\"pi\"", "Razón de proyección positiva.", 39}, // 28
+    {"qm", "Carga producida por la sobrecarga móvil, en kilonewtons/metro lineal.", 0}, // 29
+    {"qr", "Carga producida por el terreno, en kilonewtons/metro lineal.", 8}, // 30
+    {"qs", "Carga uniforme distribuida en superficie, en toneladas/m2", 11}, // 31
+    {"qtotal", "Suma de cargas actuantes sobre el tubo, en kilonewtons/metro lineal.", 0}, // 32
+    {nullptr, "Cálculo mecánico de tubos de hormigón armado según UNE 127.010.", 0}, // 33
+    {"\"fi1\"", "Ángulo de rozamiento del relleno contra los pavimentos de la zanja.", 2}, // 34
+    {"D", "Proyección horizontal de la distancia desde el pto aplicación carga", 2}, // 35
+    {"qp", "Carga aplicada puntualente, en toneladas.", 28}, // 36
+    {"Tipo", "Tipo de Instalación (en terraplén)", 35}, // 37
+    {"n", "Factor n (=hr/De) utilizado para calcular fa en terraplén", 12}, // 38
+    {"Valor A", "Valor A calculado", 52}, // 39
+    {"Valor B", "Valor B calculado", 52}, // 40
+    {"Valor C", "Valor C calculado", 52}, // 41
+    {"Valor C´", "Segundo valor C calculado", 44}, // 42
+    {"qc", "Carga de compactación, el toneladas/metro lineal", 21}, // 43
+    {nullptr, "Componente horizontal del talud ", 46}, // 44
+    {nullptr, "Componente vertical del talud ", 48}, // 45
+    {nullptr, "Resguardo lateral en la base de la zanja", 38}, // 46
+};
+
+// Número de caracteres de un texto UTF-8.
+std::size_t Caracteres(std::string_view texto)
+{
+    std::size_t n = 0;
+    for (const char c : texto)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+std::array<std::string, NumeroEtiquetas> ConstruyeEtiquetas()
+{
+    std::array<std::string, NumeroEtiquetas> r;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        const auto& e = DefinicionesEtiquetas[i];
+        std::string linea;
+        if (e.simbolo) {
+            // Campo de símbolo de 9 caracteres, alineado a la izquierda.
+            linea = e.simbolo;
+            linea.append(9 - Caracteres(linea), ' ');
+        }
+        linea += e.texto;
+        linea.append(static_cast<std::size_t>(e.subrayados), '_');
+        r[i] = linea;
+    }
+    return r;
+}
+
+// Texto UTF-8 a bytes Windows-1252; lo que esa página no tiene se escribe "?".
+QByteArray AWindows1252(const std::string& texto)
+{
+    const QString s = QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+    {
+        QStringEncoder todo(Codificacion);
+        QByteArray r = todo.encode(s);
+        if (!todo.hasError())
+            return r;
+    }
+    QByteArray r;
+    for (const char32_t cp : s.toUcs4()) {
+        if (cp < 0x80) {
+            r += static_cast<char>(cp);
+            continue;
+        }
+        QStringEncoder uno(Codificacion);
+        const QByteArray b = uno.encode(QString::fromUcs4(&cp, 1));
+        r += uno.hasError() || b.size() != 1 ? QByteArray("?") : b;
+    }
+    return r;
+}
+
+std::string DeWindows1252(const QByteArray& bytes)
+{
+    QStringDecoder decodificador(Codificacion);
+    const QString s = decodificador.decode(bytes);
+    return s.toStdString();
+}
+
+// Una línea de un área de texto en trozos de a lo sumo 255 caracteres, cortados
+// detrás del último blanco que quepa en el trozo cuando lo hay.
+std::vector<QByteArray> TrozosLinea(QByteArray linea)
+{
+    std::vector<QByteArray> trozos;
+    while (linea.size() > LargoLinea) {
+        const qsizetype blanco = linea.lastIndexOf(' ', LargoLinea - 1);
+        const qsizetype largo = blanco > 0 ? blanco + 1 : LargoLinea;
+        trozos.push_back(linea.left(largo));
+        linea.remove(0, largo);
+    }
+    trozos.push_back(linea);
+    return trozos;
+}
+
+// El campo numérico de un código; nullptr si el código no tiene uno.
+template <class Registro>
+auto CampoReal(Registro& d, int codigo) -> decltype(&d.b)
+{
+    switch (codigo) {
+    case 8: return &d.b;
+    case 9: return &d.C;
+    case 10: return &d.Ct;
+    case 11: return &d.Cz;
+    case 12: return &d.Czt;
+    case 13: return &d.c;
+    case 14: return &d.De;
+    case 15: return &d.Di;
+    case 16: return &d.Es;
+    case 17: return &d.Fap;
+    case 18: return &d.fck;
+    case 19: return &d.fi;
+    case 20: return &d.gamma;
+    case 21: return &d.ho;
+    case 22: return &d.hr;
+    case 23: return &d.h1r;
+    case 24: return &d.h2r;
+    case 25: return &d.lambda;
+    case 26: return &d.mi;
+    case 27: return &d.mi1;
+    case 28: return &d.pi;
+    case 29: return &d.qm;
+    case 30: return &d.qr;
+    case 31: return &d.qs;
+    case 32: return &d.qtotal;
+    case 34: return &d.fi1;
+    case 35: return &d.D;
+    case 36: return &d.qp;
+    case 38: return &d.n;
+    case 44: return &d.TaludHorizontal;
+    case 45: return &d.TaludVertical;
+    case 46: return &d.ResguardoLateral;
+    default: return nullptr;
+    }
+}
+
+template <class Registro>
+auto CampoTexto(Registro& d, int codigo) -> decltype(&d.ValorA)
+{
+    switch (codigo) {
+    case 39: return &d.ValorA;
+    case 40: return &d.ValorB;
+    case 41: return &d.ValorC;
+    case 42: return &d.ValorC2;
+    default: return nullptr;
+    }
+}
+
+// Códigos de los valores numéricos en el orden en que se escriben.
+constexpr int OrdenNumeros[] = {8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 34, 20,
+                                21, 22, 23, 24, 25, 26, 27, 28, 29, 36, 35, 30, 31, 32};
+
+template <std::size_t N>
+std::string TextoOpcion(const char* const (&textos)[N], std::uint8_t indice)
+{
+    return indice < N ? textos[indice] : "";
+}
+
+class Escritor {
+public:
+    void Linea(const std::string& texto) { AnadeBytes(AWindows1252(texto)); }
+    void Etiqueta(int codigo) { Linea(::Etiqueta(codigo)); }
+    void Numero(Real48 x) { Linea("   " + FormatoReal(x)); }
+    void LineaTexto(const std::string& texto)
+    {
+        for (const QByteArray& trozo : TrozosLinea(AWindows1252(texto)))
+            AnadeBytes(trozo);
+    }
+    const QByteArray& Bytes() const { return bytes_; }
+
+private:
+    void AnadeBytes(const QByteArray& linea)
+    {
+        bytes_ += linea;
+        bytes_ += "\r\n";
+    }
+    QByteArray bytes_;
+};
+
+QByteArray ContenidoFichero(const DatosCalculo& d, const VentanaFichero& ventana)
+{
+    Escritor e;
+    e.Etiqueta(33);
+    const AreaTexto areas[] = {AreaTexto::Obra, AreaTexto::Seccion, AreaTexto::Cliente};
+    for (int i = 0; i < 3; ++i) {
+        e.Etiqueta(i + 1);
+        for (const std::string& linea : ventana.LineasTexto(areas[i]))
+            e.LineaTexto(linea);
+    }
+    e.Etiqueta(4);
+    e.Linea(TextoOpcion(TextosBase, d.TipoBase));
+    e.Etiqueta(5);
+    e.Linea(TextoOpcion(TextosInstalacion, d.TipoInstalacion));
+    e.Etiqueta(37);
+    e.Linea("   " + std::to_string(d.TipoApoyo));
+    if (d.TipoInstalacion == Terraplen) {
+        e.Etiqueta(38);
+        e.Numero(d.n);
+    }
+    e.Etiqueta(6);
+    e.Linea(TextoOpcion(TextosRelleno, d.TipoRelleno));
+    e.Etiqueta(7);
+    e.Linea(TextoOpcion(TextosTrafico, d.TipoTrafico));
+    for (const int codigo : OrdenNumeros) {
+        e.Etiqueta(codigo);
+        e.Numero(*CampoReal(d, codigo));
+    }
+    for (int codigo = 39; codigo <= 42; ++codigo) {
+        e.Etiqueta(codigo);
+        e.Linea(*CampoTexto(d, codigo));
+    }
+    if (d.TaludUsado) {
+        for (int codigo = 44; codigo <= 46; ++codigo) {
+            e.Etiqueta(codigo);
+            e.Numero(*CampoReal(d, codigo));
+        }
+    }
+    return e.Bytes();
+}
+
+// Escribe el contenido de una vez al lado del destino y lo pone en su sitio.
+// Devuelve el texto del sistema cuando falla.
+std::optional<std::string> EscribeFichero(const std::string& ruta, const QByteArray& contenido)
+{
+    QSaveFile fichero(QString::fromStdString(ruta));
+    // Sin búfer: cada fallo de escritura se ve en write() y no se pierde al cerrar.
+    if (!fichero.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fichero.errorString().toStdString();
+    qint64 escrito = 0;
+    while (escrito < contenido.size()) {
+        // Una escritura corta no marca error; la siguiente da el motivo.
+        const qint64 n = fichero.write(contenido.constData() + escrito, contenido.size() - escrito);
+        if (n <= 0)
+            return fichero.errorString().toStdString(); // el destructor descarta lo escrito
+        escrito += n;
+    }
+    if (!fichero.commit())
+        return fichero.errorString().toStdString();
+    return std::nullopt;
+}
+
+class FuenteFichero : public FuenteLineas {
+public:
+    explicit FuenteFichero(const std::string& ruta) : fichero_(QString::fromStdString(ruta)) {}
+    bool Abre() { return fichero_.open(QIODevice::ReadOnly); }
+    bool Fin() override { return fichero_.atEnd(); }
+    bool Lee(std::string& linea) override
+    {
+        fichero_.unsetError();
+        QByteArray b = fichero_.readLine();
+        if (fichero_.error() != QFileDevice::NoError)
+            return false;
+        // Admite CR LF y LF solo; la última línea puede no tener fin de línea.
+        if (b.endsWith('\n'))
+            b.chop(1);
+        if (b.endsWith('\r'))
+            b.chop(1);
+        if (b.size() > LargoLinea)
+            b.truncate(LargoLinea);
+        linea = DeWindows1252(b);
+        return true;
+    }
+    void Cierra() override { fichero_.close(); }
+
+private:
+    QFile fichero_;
+};
+
+// Comparación que solo iguala las letras a-z con A-Z; cualquier otro carácter,
+// letras acentuadas incluidas, debe coincidir tal cual.
+bool IgualSinMayusculas(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    const auto minuscula = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (minuscula(a[i]) != minuscula(b[i]))
+            return false;
+    return true;
+}
+
+template <std::size_t N>
+std::optional<std::uint8_t> BuscaOpcion(const char* const (&textos)[N], std::string_view valor)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (IgualSinMayusculas(textos[i], valor))
+            return static_cast<std::uint8_t>(i);
+    return std::nullopt;
+}
+
+// Lo que la lectura cambia fuera del registro, para devolverlo si se para.
+class EstadoAnterior {
+public:
+    EstadoAnterior(DatosCalculo& d, VentanaFichero& ventana)
+        : d_(d), ventana_(ventana), datos_(d)
+    {
+    }
+
+    // Antes de tocar un área por primera vez.
+    void GuardaArea(AreaTexto area)
+    {
+        auto& guardada = areas_[static_cast<std::size_t>(area)];
+        if (!guardada)
+            guardada = ventana_.LineasTexto(area);
+    }
+
+    void Restablece()
+    {
+        for (std::size_t i = 0; i < areas_.size(); ++i)
+            if (areas_[i])
+                ventana_.PonLineasTexto(static_cast<AreaTexto>(i), *areas_[i]);
+        // El registro al final: devolver las áreas pone Modificado.
+        d_ = datos_;
+    }
+
+private:
+    DatosCalculo& d_;
+    VentanaFichero& ventana_;
+    DatosCalculo datos_;
+    std::array<std::optional<std::vector<std::string>>, 3> areas_;
+};
+
+class Lectura {
+public:
+    Lectura(DatosCalculo& d, VentanaFichero& ventana, FuenteLineas& fuente,
+            const ManejadorErrorLectura& manejador)
+        : d_(d), ventana_(ventana), fuente_(fuente), manejador_(manejador), anterior_(d, ventana)
+    {
+    }
+
+    ResultadoFichero Lee(const std::string& ruta)
+    {
+        std::string cabecera;
+        if (!LeeLinea(cabecera) || BuscaEtiqueta(cabecera) != 33) {
+            fuente_.Cierra();
+            Informa(1, "Formato incorrecto", true);
+            return ResultadoFichero::Fallido;
+        }
+        // Una etiqueta leída por un bloque de texto se trata aunque sea la
+        // última línea del fichero.
+        while (pendiente_ || !fuente_.Fin()) {
+            std::string error;
+            try {
+                error = Paso();
+            } catch (const ErrorDesbordamiento& e) {
+                fuente_.Cierra();
+                anterior_.Restablece();
+                if (manejador_)
+                    manejador_(lineaEtiqueta_, e.what(), true);
+                else
+                    Dialogos().ErrorEstandar(e.what());
+                return ResultadoFichero::Fallido;
+            }
+            if (!error.empty() && Informa(lineaEtiqueta_, error, false) != ResultadoOk) {
+                fuente_.Cierra();
+                anterior_.Restablece();
+                return ResultadoFichero::Cancelado;
+            }
+        }
+        fuente_.Cierra();
+        ventana_.SubeTextosAlPrincipio();
+        ventana_.PintaVariables();
+        d_.Modificado = false;
+        d_.NombreFichero = ruta;
+        ventana_.PonTitulo(TituloAbierto(ruta));
+        return ResultadoFichero::Correcto;
+    }
+
+private:
+    bool LeeLinea(std::string& linea)
+    {
+        ++lineasLeidas_;
+        return fuente_.Lee(linea);
+    }
+
+    int Informa(int linea, const std::string& texto, bool soloCancelar)
+    {
+        if (manejador_)
+            return manejador_(linea, texto, soloCancelar);
+        return Dialogos().DialogoError(texto, soloCancelar);
+    }
+
+    // Un paso de la lectura: una etiqueta y su valor. Devuelve el texto del
+    // error del paso, vacío si no lo hay. "Error en " con la etiqueta vacía
+    // también es un error.
+    std::string Paso()
+    {
+        static const std::string ErrorLectura = "lectura del archivo";
+        if (!pendiente_) {
+            lineaEtiqueta_ = lineasLeidas_ + 1;
+            if (!LeeLinea(etiqueta_))
+                return ErrorLectura;
+        }
+        pendiente_ = false;
+        const std::string etiqueta = etiqueta_;
+        const int codigo = BuscaEtiqueta(etiqueta);
+        std::string valor;
+        if (codigo > 3 && !fuente_.Fin() && !LeeLinea(valor))
+            return ErrorLectura;
+
+        const std::string errorEtiqueta = "Error en " + etiqueta;
+        const std::string errorNumero = "Valor numérico no válido en " + etiqueta;
+        if (codigo == 0)
+            return errorEtiqueta;
+        if (codigo <= 3)
+            return BloqueTexto(static_cast<AreaTexto>(codigo - 1)) ? "" : ErrorLectura;
+
+        std::optional<std::uint8_t> opcion;
+        switch (codigo) {
+        case 4:
+            opcion = BuscaOpcion(TextosBase, valor);
+            if (opcion)
+                d_.TipoBase = *opcion;
+            return opcion ? "" : errorEtiqueta;
+        case 5:
+            opcion = BuscaOpcion(TextosInstalacion, valor);
+            if (opcion)
+                d_.TipoInstalacion = *opcion;
+            return opcion ? "" : errorEtiqueta;
+        case 6:
+            opcion = BuscaOpcion(TextosRelleno, valor);
+            if (opcion)
+                d_.TipoRelleno = *opcion;
+            return opcion ? "" : errorEtiqueta;
+        case 7:
+            opcion = BuscaOpcion(TextosTrafico, valor);
+            if (opcion)
+                d_.TipoTrafico = *opcion;
+            return opcion ? "" : errorEtiqueta;
+        case 37: {
+            const LecturaEntero l = LeeEntero(valor);
+            d_.TipoApoyo = static_cast<std::uint8_t>(l.valor); // módulo 256
+            return l.valido ? "" : errorNumero;
+        }
+        case 33:
+        case 43:
+            return "";
+        default:
+            break;
+        }
+        if (std::string* texto = CampoTexto(d_, codigo)) {
+            *texto = valor;
+            return "";
+        }
+        Real48* campo = CampoReal(d_, codigo);
+        if (!campo)
+            return "";
+        const LecturaReal l = LeeReal(valor); // puede lanzar ErrorDesbordamiento
+        *campo = l.valor;
+        if (codigo >= 44)
+            d_.TaludUsado = true;
+        return l.valido ? "" : errorNumero;
+    }
+
+    // Vacía el área y le añade las líneas hasta la siguiente etiqueta o el
+    // final del fichero. false si una línea no se pudo leer.
+    bool BloqueTexto(AreaTexto area)
+    {
+        anterior_.GuardaArea(area);
+        ventana_.VaciaTexto(area);
+        while (!fuente_.Fin()) {
+            std::string linea;
+            const int numero = lineasLeidas_ + 1;
+            if (!LeeLinea(linea))
+                return false;
+            if (BuscaEtiqueta(linea) != 0) {
+                etiqueta_ = linea;
+                lineaEtiqueta_ = numero;
+                pendiente_ = true;
+                return true;
+            }
+            ventana_.AnadeLinea(area, linea);
+        }
+        return true;
+    }
+
+    DatosCalculo& d_;
+    VentanaFichero& ventana_;
+    FuenteLineas& fuente_;
+    const ManejadorErrorLectura& manejador_;
+    EstadoAnterior anterior_;
+    std::string etiqueta_;
+    bool pendiente_ = false;
+    int lineasLeidas_ = 0;
+    int lineaEtiqueta_ = 0;
+};
+
+} // namespace
+
+const std::array<std::string, NumeroEtiquetas>& Etiquetas()
+{
+    static const std::array<std::string, NumeroEtiquetas> etiquetas = ConstruyeEtiquetas();
+    return etiquetas;
+}
+
+const std::string& Etiqueta(int codigo)
+{
+    return Etiquetas().at(static_cast<std::size_t>(codigo - 1));
+}
+
+int BuscaEtiqueta(std::string_view linea)
+{
+    const auto& etiquetas = Etiquetas();
+    for (std::size_t i = 0; i < etiquetas.size(); ++i)
+        if (etiquetas[i] == linea)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+ResultadoFichero GuardaDatos(DatosCalculo& d, VentanaFichero& ventana, const std::string& ruta)
+{
+    if (const auto error = EscribeFichero(ruta, ContenidoFichero(d, ventana))) {
+        Dialogos().ErrorEstandar(*error);
+        return ResultadoFichero::Fallido;
+    }
+    d.Modificado = false;
+    d.NombreFichero = ruta;
+    ventana.PonTitulo(TituloGuardado(ruta));
+    return ResultadoFichero::Correcto;
+}
+
+ResultadoFichero LeeDatos(DatosCalculo& d, VentanaFichero& ventana, const std::string& ruta,
+                          const ManejadorErrorLectura& manejador)
+{
+    FuenteFichero fuente(ruta);
+    if (!fuente.Abre()) {
+        const std::string texto = "Error abriendo archivo";
+        if (manejador)
+            manejador(0, texto, true);
+        else
+            Dialogos().DialogoError(texto, true);
+        return ResultadoFichero::Fallido;
+    }
+    return LeeDatos(d, ventana, fuente, ruta, manejador);
+}
+
+ResultadoFichero LeeDatos(DatosCalculo& d, VentanaFichero& ventana, FuenteLineas& fuente,
+                          const std::string& ruta, const ManejadorErrorLectura& manejador)
+{
+    return Lectura(d, ventana, fuente, manejador).Lee(ruta);
+}

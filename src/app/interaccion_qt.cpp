@@ -107,6 +107,16 @@ std::optional<std::string> InteraccionQt::DialogoGuardar(const std::string& filt
 bool InteraccionQt::DialogoImprimir(QPrinter& impresora)
 {
     QPrintDialog dialogo(&impresora, Dueno());
+    // Sin intervalo de páginas, sin imprimir la selección y sin imprimir a un
+    // fichero. La excepción es una impresora que ya escribe a un fichero porque
+    // así se eligió con "&Especificar impresora": quitar la opción aquí la
+    // borraría, y la impresora elegida allí es la que se usa al imprimir.
+    // (El diálogo de Qt no tiene botón de ayuda; sin impresoras instaladas su
+    // lista sale vacía y el trabajo acaba en el aviso de impresora que no responde.)
+    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialogo.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialogo.setOption(QAbstractPrintDialog::PrintToFile, !impresora.outputFileName().isEmpty());
     return dialogo.exec() == QDialog::Accepted;
 }
 

@@ -1,0 +1,71 @@
+#pragma once
+// Geometría de la página impresa: escala y centrado de la ventana, caja de cada
+// control en la página y reparto de un texto en trozos dentro de su caja. Son
+// funciones puras, sin impresora ni ventanas; todas las conversiones de real a
+// entero cortan hacia cero (Trunc).
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+// Corte hacia cero de un real a entero.
+int Trunc(double x);
+
+// Escala de píxeles de ventana a píxeles de impresora y posición (en píxeles de
+// impresora) de la esquina superior izquierda de la ventana en la página.
+struct Encuadre {
+    double escala = 0;
+    int offX = 0;
+    int offY = 0;
+};
+
+// Ventana de W × H píxeles de pantalla (marco y barra de título incluidos) en
+// una página imprimible de PW × PH píxeles de impresora: el lado que limita
+// ocupa el 80 % de la página y la ventana queda centrada.
+Encuadre CalculaEncuadre(int PW, int PH, int W, int H);
+
+// Caja en la página: izquierda, arriba, derecha y abajo en píxeles de impresora.
+struct Caja {
+    int L = 0;
+    int T = 0;
+    int R = 0;
+    int B = 0;
+    friend bool operator==(const Caja&, const Caja&) = default;
+};
+
+// Caja en la página de un control que ocupa `control` (izquierda, arriba,
+// ancho × alto en píxeles del área de cliente de la ventana).
+Caja CajaEnPagina(const Encuadre& encuadre, const QRect& control);
+
+// Margen interior de los textos en su caja: Trunc(2 · escala).
+int MargenTexto(double escala);
+
+// Trozos en que se reparte un texto: buscando desde su segundo carácter, en el
+// primer blanco se corta el trozo hasta ese blanco incluido y se vuelve a
+// empezar sobre el resto; tras nueve cortes el resto es el décimo trozo, sin
+// cortar. Un blanco en la primera posición del resto nunca corta, de modo que
+// una racha de blancos da trozos de dos blancos. Un texto vacío no da trozos.
+QStringList TrozosTexto(const QString& texto);
+
+// Un trozo colocado: su texto y la esquina superior izquierda donde se dibuja,
+// en coordenadas de página.
+struct TrozoColocado {
+    QString texto;
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const TrozoColocado&, const TrozoColocado&) = default;
+};
+
+// Medida (ancho y alto) de un texto con la fuente de impresora en uso.
+using MedidaTextoFn = std::function<QSize(const QString&)>;
+
+// Coloca los trozos en la caja con el margen dado: cada trozo sigue al anterior
+// en la misma línea y baja una línea cuando no cabe (también el primero); tras
+// dibujar un trozo que queda por debajo del alto de la caja no se dibuja ninguno
+// más.
+std::vector<TrozoColocado> ColocaTrozos(const Caja& caja, const QStringList& trozos, int margen,
+                                        const MedidaTextoFn& medida);

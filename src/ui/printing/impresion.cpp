@@ -1,0 +1,286 @@
+#include "ui/printing/impresion.h"
+
+#include "project/interaccion.h"
+#include "ui/printing/imagen_vectorial.h"
+#include "ui/printing/marco.h"
+
+#include <QCoreApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPrinter>
+#include <QWindow>
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+namespace {
+
+SalidaImpresion* salidaInstalada = nullptr;
+
+// Estado de la impresión en marcha (todo ocurre en el hilo de la interfaz).
+bool corridaEnCurso = false;  // ImprimeCopias
+bool trabajoEnCurso = false;  // ImprimeVentana
+bool trabajoAnulado = false;  // "Parar..." durante el trabajo
+bool corridaAnulada = false;  // "Parar..." durante la corrida: no más copias
+
+SalidaImpresion& SalidaActual()
+{
+    if (salidaInstalada)
+        return *salidaInstalada;
+    static SalidaImpresora salidaCompartida(ImpresoraCompartida());
+    return salidaCompartida;
+}
+
+// Altura de carácter de una fuente de pantalla, en píxeles.
+int AlturaCaracter(const QFont& fuente)
+{
+    return fuente.pixelSize() > 0 ? fuente.pixelSize() : QFontInfo(fuente).pixelSize();
+}
+
+// Fuente de impresora: nombre y estilo de la de pantalla, altura a escala.
+QFont FuenteImpresora(const QFont& pantalla, double escala)
+{
+    QFont f(pantalla);
+    f.setPixelSize(std::max(1, Trunc(AlturaCaracter(pantalla) * escala * 0.9)));
+    return f;
+}
+
+bool FondoPropioDistinto(const QLabel& etiqueta, const QWidget& ventana)
+{
+    return etiqueta.autoFillBackground() &&
+           etiqueta.palette().color(QPalette::Window) != ventana.palette().color(QPalette::Window);
+}
+
+void ImprimeEtiqueta(const QLabel& etiqueta, const QWidget& ventana, Caja caja, const Encuadre& e,
+                     Lienzo& lienzo)
+{
+    if (FondoPropioDistinto(etiqueta, ventana))
+        lienzo.Rectangulo(caja);
+    lienzo.PonFuente(FuenteImpresora(etiqueta.font(), e.escala));
+    const QString texto = etiqueta.text();
+    if (etiqueta.alignment() & Qt::AlignRight)
+        caja.L = caja.R - Trunc(1.1 * lienzo.MedidaTexto(texto).width());
+    TextoEnCaja(lienzo, caja, texto, e.escala);
+}
+
+void ImprimeCajaTexto(const QPlainTextEdit& cajaTexto, const Caja& caja, const Encuadre& e, Lienzo& lienzo)
+{
+    lienzo.PonFuente(FuenteImpresora(cajaTexto.font(), e.escala));
+    const QStringList lineas = cajaTexto.toPlainText().split(QLatin1Char('\n'));
+    for (qsizetype j = 0; j < lineas.size(); ++j) {
+        const int lh = lienzo.MedidaTexto(lineas[j]).height();
+        const int t = caja.T + static_cast<int>(j) * lh;
+        TextoEnCaja(lienzo, {caja.L, t, caja.R, t + lh}, lineas[j], e.escala);
+    }
+}
+
+void ImprimeImagen(ImagenVectorial& imagen, const Caja& caja, const Encuadre& e, Lienzo& lienzo)
+{
+    const QSize propio = imagen.TamanoPropio();
+    if (propio.isEmpty())
+        return;
+    const double s2 = std::min(e.escala * imagen.width() / propio.width(),
+                               e.escala * imagen.height() / propio.height());
+    lienzo.Imagen(QRect(caja.L, caja.T, Trunc(s2 * propio.width()), Trunc(s2 * propio.height())), imagen);
+}
+
+void MensajeFallo()
+{
+    Mensaje(TextoFalloImpresora, TituloAtencionImpresora, MensajeOk);
+}
+
+// Marca un indicador mientras vive y lo restituye al salir por cualquier camino.
+class Marca {
+public:
+    explicit Marca(bool& indicador) : indicador_(indicador), antes_(indicador) { indicador_ = true; }
+    ~Marca() { indicador_ = antes_; }
+    Marca(const Marca&) = delete;
+    Marca& operator=(const Marca&) = delete;
+
+private:
+    bool& indicador_;
+    bool antes_;
+};
+
+} // namespace
+
+QPrinter& ImpresoraCompartida()
+{
+    // Vive hasta el final del programa (no se destruye después de la aplicación).
+    static QPrinter* impresora = new QPrinter(QPrinter::HighResolution);
+    return *impresora;
+}
+
+QSize SalidaImpresora::AreaImprimible()
+{
+    if (!impresora_.isValid() || impresora_.printerState() == QPrinter::Active)
+        return {};
+    // Una salida a PDF sin fichero no es una impresora: intentar empezar con ella
+    // deja además la QPrinter bloqueada como si estuviera imprimiendo.
+    if (impresora_.outputFormat() == QPrinter::PdfFormat && impresora_.outputFileName().isEmpty())
+        return {};
+    return {impresora_.width(), impresora_.height()};
+}
+
+const QPaintDevice* SalidaImpresora::DispositivoMedidas()
+{
+    return &impresora_;
+}
+
+bool SalidaImpresora::Imprime(const QString& titulo, const Pagina& pagina)
+{
+    impresora_.setDocName(titulo);
+    QPainter pintor;
+    if (!pintor.begin(&impresora_))
+        return false;
+    pintor.setRenderHint(QPainter::Antialiasing);
+    SacaPagina(pintor, pagina);
+    const bool terminado = pintor.end();
+    return terminado && impresora_.printerState() != QPrinter::Error &&
+           impresora_.printerState() != QPrinter::Aborted;
+}
+
+void PonSalidaImpresion(SalidaImpresion* salida)
+{
+    salidaInstalada = salida;
+}
+
+QSize TamanoVentana(const QWidget& ventana)
+{
+    if (!ventana.isWindow())
+        return ventana.size();
+    if (ventana.isVisible() && ventana.frameGeometry().size() != ventana.size())
+        return ventana.frameGeometry().size();
+    if (const QWindow* nativa = ventana.windowHandle())
+        return ventana.size().grownBy(nativa->frameMargins());
+    return ventana.size();
+}
+
+void TextoEnCaja(Lienzo& lienzo, const Caja& caja, const QString& texto, double escala)
+{
+    const auto colocados = ColocaTrozos(caja, TrozosTexto(texto), MargenTexto(escala),
+                                        [&lienzo](const QString& t) { return lienzo.MedidaTexto(t); });
+    for (const TrozoColocado& t : colocados)
+        lienzo.Texto(t.x, t.y, t.texto);
+}
+
+bool ComponePagina(QWidget& ventana, const Encuadre& encuadre, Lienzo& lienzo, const std::function<bool()>& sigue)
+{
+    // Copia de la lista: mientras se atiende la entrada pueden crearse o
+    // destruirse controles.
+    std::vector<QPointer<QWidget>> controles;
+    for (QObject* hijo : ventana.children())
+        if (auto* w = qobject_cast<QWidget*>(hijo); w && !w->isWindow())
+            controles.emplace_back(w);
+
+    QPointer<QWidget> guarda(&ventana);
+    for (const QPointer<QWidget>& control : controles) {
+        if (!guarda)
+            return false;
+        if (!control || !control->isVisibleTo(&ventana))
+            continue;
+        const Caja caja = CajaEnPagina(encuadre, control->geometry());
+        if (auto* etiqueta = qobject_cast<QLabel*>(control.data())) {
+            ImprimeEtiqueta(*etiqueta, ventana, caja, encuadre, lienzo);
+        } else if (auto* texto = qobject_cast<QPlainTextEdit*>(control.data()); texto && texto->isReadOnly()) {
+            ImprimeCajaTexto(*texto, caja, encuadre, lienzo);
+        } else if (auto* imagen = qobject_cast<ImagenVectorial*>(control.data());
+                   imagen && imagen->MarcaImpresion()) {
+            ImprimeImagen(*imagen, caja, encuadre, lienzo);
+        } else if (qobject_cast<Marco*>(control.data())) {
+            lienzo.Rectangulo(caja);
+        } else {
+            continue;
+        }
+        if (sigue && !sigue())
+            return false;
+    }
+    return static_cast<bool>(guarda);
+}
+
+ResultadoImpresion ImprimeVentana(QWidget& ventana)
+{
+    return ImprimeVentana(ventana, SalidaActual());
+}
+
+ResultadoImpresion ImprimeVentana(QWidget& ventana, SalidaImpresion& salida)
+{
+    if (trabajoEnCurso)
+        return ResultadoImpresion::Cancelada;
+    Marca enCurso(trabajoEnCurso);
+    trabajoAnulado = false;
+    try {
+        const QSize area = salida.AreaImprimible();
+        const QSize tamano = TamanoVentana(ventana);
+        if (area.isEmpty() || tamano.isEmpty()) {
+            MensajeFallo();
+            return ResultadoImpresion::Fallida;
+        }
+        const Encuadre encuadre = CalculaEncuadre(area.width(), area.height(), tamano.width(), tamano.height());
+
+        // La página se compone atendiendo la entrada tras cada control, para que
+        // "Parar..." pueda anularla; solo una página completa y no anulada llega
+        // a la impresora, así que anular no deja nada impreso.
+        LienzoPagina lienzo(salida.DispositivoMedidas());
+        lienzo.PaginaCompuesta().grosorLinea = std::max(1, Trunc(encuadre.escala));
+        const bool completa = ComponePagina(ventana, encuadre, lienzo, [] {
+            QCoreApplication::processEvents();
+            return !trabajoAnulado;
+        });
+        QCoreApplication::processEvents();
+        if (!completa || trabajoAnulado)
+            return ResultadoImpresion::Cancelada;
+
+        if (!salida.Imprime(QString::fromUtf8(TituloDocumentoImpresion), lienzo.PaginaCompuesta())) {
+            MensajeFallo();
+            return ResultadoImpresion::Fallida;
+        }
+        return ResultadoImpresion::Impresa;
+    } catch (const std::exception&) {
+        MensajeFallo();
+        return ResultadoImpresion::Fallida;
+    }
+}
+
+void ImprimeCopias(QWidget& ventana)
+{
+    if (corridaEnCurso)
+        return;
+    Marca enCurso(corridaEnCurso);
+    corridaAnulada = false;
+
+    QPrinter& impresora = ImpresoraCompartida();
+    if (!Dialogos().DialogoImprimir(impresora))
+        return;
+
+    // Cada copia es un trabajo propio de una sola copia; el número elegido se
+    // devuelve a la impresora para que el diálogo lo ofrezca la próxima vez.
+    const int copias = std::max(1, impresora.copyCount());
+    struct Restituye {
+        QPrinter& impresora;
+        int copias;
+        ~Restituye() { impresora.setCopyCount(copias); }
+    } restituye{impresora, copias};
+    impresora.setCopyCount(1);
+
+    for (int copia = 1; copia <= copias && !corridaAnulada; ++copia)
+        if (ImprimeVentana(ventana) == ResultadoImpresion::Cancelada)
+            break;
+}
+
+void ParaImpresion()
+{
+    if (trabajoEnCurso)
+        trabajoAnulado = true;
+    if (corridaEnCurso)
+        corridaAnulada = true;
+}
+
+bool ImpresionEnCurso()
+{
+    return corridaEnCurso || trabajoEnCurso;
+}

@@ -1,0 +1,155 @@
+#pragma once
+// Impresión de ventanas: cada ventana que imprime (la memoria de cálculo y las
+// dos tablas de resultados) sale en una página, tal como se ve, escalada al 80 %
+// de la página y centrada. No hay otro formato de impresión: los controles de la
+// ventana se vuelven a dibujar con fuentes de impresora en sus posiciones a
+// escala.
+//
+// Uso desde una ventana:
+//   BImprimirClick: ocultar "Imprimir", mostrar "Parar...", ImprimeCopias(*this),
+//                   ocultar "Parar...", mostrar "Imprimir".
+//   BAbortarClick:  ParaImpresion(), ocultar "Parar...", mostrar "Imprimir".
+//   "&Especificar impresora": Dialogos().ConfiguraImpresora(ImpresoraCompartida()).
+//
+// Qué controles salen en el papel
+// -------------------------------
+// Se recorren los hijos directos de la ventana en el orden de
+// QObject::children(), que es el orden de creación. Ese orden decide qué tapa a
+// qué: un marco creado después de un texto lo taparía, así que cada marco se crea
+// antes que los textos que encierra. raise(), lower(), stackUnder() y setParent()
+// cambian ese orden: no se usan con los controles que se imprimen.
+//
+// Solo sale un control que es hijo directo de la ventana y no está oculto
+// respecto a ella (isVisibleTo(ventana); una ventana aún no mostrada imprime sus
+// controles no ocultados). Lo que hay dentro de un panel (cualquier QWidget o
+// QFrame contenedor, como el panel de zoom de las tablas) no sale nunca, esté el
+// panel a la vista o no. Se reconocen cuatro clases de control; todo lo demás
+// (botones, paneles, dibujos sin marca, textos editables) se salta:
+//
+// 1. Etiqueta: QLabel con texto plano (text(), sin formato enriquecido).
+//    - Fuente: la del control; su altura de carácter h en píxeles de pantalla se
+//      fija con QFont::setPixelSize (si se fijó en puntos se usa la altura en
+//      píxeles que resulta). En papel: mismo nombre y estilo (negrita, cursiva,
+//      subrayado, tachado) y altura Trunc(h · escala · 0,9).
+//    - Fondo propio: una etiqueta tiene color de fondo propio cuando
+//      autoFillBackground() es true; ese color es palette().color(QPalette::Window).
+//      El de la ventana es ventana.palette().color(QPalette::Window). Si la
+//      etiqueta tiene fondo propio y su color difiere del de la ventana, en papel
+//      lleva un recuadro (contorno negro, interior blanco); si no, no lleva
+//      recuadro. Los colores de fondo de las hojas de estilo no se miran.
+//    - Alineada a la derecha: alignment() con Qt::AlignRight; en papel el texto
+//      empieza 1,1 veces su ancho a la izquierda del borde derecho de su caja.
+//      Cualquier otra alineación se imprime desde la izquierda de la caja.
+//    - El texto se reparte en su caja con TextoEnCaja; el ajuste de líneas de la
+//      pantalla (wordWrap) no cuenta.
+// 2. Caja de texto de solo lectura: QPlainTextEdit con isReadOnly(). Fuente
+//    como la etiqueta; cada línea (párrafo) del texto, también las que no se ven,
+//    sale en su propia franja de alto de línea dentro de la caja.
+// 3. Dibujo con marca de impresión: ImagenVectorial (ui/printing/imagen_vectorial.h)
+//    con MarcaImpresion() true. Sale en la esquina superior izquierda de su caja
+//    con sus propias proporciones (su TamanoPropio pw × ph), lo mayor que cabe en
+//    la caja, sea cual sea su ajuste en pantalla.
+// 4. Marco (ui/printing/marco.h): rectángulo de contorno negro y fondo blanco en
+//    su caja.
+//
+// Todos los textos salen en negro; los colores de fondo no se imprimen.
+//
+// Tamaño de la ventana
+// --------------------
+// La escala se calcula con el tamaño total de la ventana, marco y barra de
+// título incluidos (TamanoVentana). Las posiciones de los controles se cuentan
+// desde el área de cliente, que sale en la esquina offX, offY.
+
+#include "ui/printing/geometria_impresion.h"
+#include "ui/printing/lienzo.h"
+
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class QPrinter;
+class QPaintDevice;
+class QWidget;
+
+// Título de cada trabajo de impresión.
+inline constexpr const char* TituloDocumentoImpresion = "Calculo UNE 127 010";
+// Mensaje (título TituloAtencionImpresora, botón OK) cuando una copia falla.
+inline constexpr const char* TextoFalloImpresora = "La impresora no responde correctamente, reintentar";
+
+// La impresora de todo el programa: la elegida con "&Especificar impresora" o en
+// el diálogo de impresión, con las opciones de ese diálogo (copias incluidas),
+// que se conservan de una impresión a otra.
+QPrinter& ImpresoraCompartida();
+
+// Destino de los trabajos. El programa imprime en ImpresoraCompartida(); las
+// pruebas pueden instalar otro.
+class SalidaImpresion {
+public:
+    virtual ~SalidaImpresion() = default;
+    // Ancho y alto imprimibles PW × PH en píxeles del dispositivo; vacío si no hay
+    // dispositivo utilizable.
+    virtual QSize AreaImprimible() = 0;
+    // Dispositivo con cuyas métricas se miden los textos.
+    virtual const QPaintDevice* DispositivoMedidas() = 0;
+    // Un trabajo con ese título y una página; false si el dispositivo falla.
+    virtual bool Imprime(const QString& titulo, const Pagina& pagina) = 0;
+};
+
+// Salida sobre una QPrinter.
+class SalidaImpresora : public SalidaImpresion {
+public:
+    explicit SalidaImpresora(QPrinter& impresora) : impresora_(impresora) {}
+    // Vacía si la impresora no es válida o es una salida a PDF sin fichero.
+    QSize AreaImprimible() override;
+    const QPaintDevice* DispositivoMedidas() override;
+    bool Imprime(const QString& titulo, const Pagina& pagina) override;
+
+private:
+    QPrinter& impresora_;
+};
+
+// Instala la salida de ImprimeVentana(ventana) e ImprimeCopias (nullptr vuelve a
+// ImpresoraCompartida()). No toma posesión.
+void PonSalidaImpresion(SalidaImpresion* salida);
+
+enum class ResultadoImpresion { Impresa, Cancelada, Fallida };
+
+// Pide impresora y número de copias con Dialogos().DialogoImprimir sobre
+// ImpresoraCompartida() y, si no se cancela, imprime la ventana una vez por
+// copia, cada copia un trabajo propio. "Parar..." (ParaImpresion) anula el
+// trabajo en curso y las copias que faltan. Mientras dura, una segunda llamada
+// no hace nada.
+void ImprimeCopias(QWidget& ventana);
+
+// Imprime la ventana en un trabajo de una página con el título
+// TituloDocumentoImpresion. Mientras se compone la página se atiende la entrada
+// del usuario, de modo que "Parar..." puede anularla: entonces no sale nada. Si
+// algo falla muestra TextoFalloImpresora y devuelve Fallida. Llamada durante
+// otro trabajo no hace nada y devuelve Cancelada.
+ResultadoImpresion ImprimeVentana(QWidget& ventana);
+ResultadoImpresion ImprimeVentana(QWidget& ventana, SalidaImpresion& salida);
+
+// Anula el trabajo en curso, si lo hay: su página se descarta y el trabajo
+// termina sin salida. Sin trabajo en curso no hace nada.
+void ParaImpresion();
+
+// true mientras ImprimeCopias o ImprimeVentana están en marcha.
+bool ImpresionEnCurso();
+
+// Tamaño total de la ventana en píxeles de pantalla, marco y barra de título
+// incluidos: frameGeometry() si la ventana está a la vista con marco; si no, su
+// tamaño más los márgenes de marco que conozca su ventana nativa (ninguno si
+// nunca se mostró o si la plataforma no pone marco, como la de fuera de
+// pantalla). Un control que no es ventana da su propio tamaño.
+QSize TamanoVentana(const QWidget& ventana);
+
+// Dibuja en el lienzo los controles de la ventana que salen en papel, en orden de
+// creación. Tras cada control llama a `sigue` (si se da); si devuelve false el
+// recorrido se detiene y la función devuelve false.
+bool ComponePagina(QWidget& ventana, const Encuadre& encuadre, Lienzo& lienzo,
+                   const std::function<bool()>& sigue = {});
+
+// Reparte el texto en la caja con la fuente de impresora ya puesta en el lienzo
+// (trozos de TrozosTexto, colocados con ColocaTrozos y margen MargenTexto(escala)).
+void TextoEnCaja(Lienzo& lienzo, const Caja& caja, const QString& texto, double escala);

@@ -1,0 +1,168 @@
+#include "ui/results/textos_resultados.h"
+
+#include "engine/resultados.h"
+#include "project/formato.h"
+#include "ui/dialogs/espesor_cama.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+#include <array>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::array<std::uint8_t, 11> CodigosFilas = {3, 5, 7, 4, 6, 8, 9, 10, 11, 12, 13};
+
+std::string Metros(long double x)
+{
+    return FormatoReal(x) + " m";
+}
+
+std::string ColorHex(const ColorRgb& c)
+{
+    char texto[8];
+    std::snprintf(texto, sizeof texto, "#%02x%02x%02x", c.r, c.g, c.b);
+    return texto;
+}
+
+void CompruebaFila(int fila, int filas)
+{
+    if (fila < 1 || fila > filas)
+        throw std::out_of_range("fila fuera de la tabla de resultados");
+}
+
+} // namespace
+
+std::uint8_t CodigoApoyoFila(int fila)
+{
+    CompruebaFila(fila, FilasResultadosZanja);
+    return CodigosFilas[static_cast<std::size_t>(fila - 1)];
+}
+
+std::string DibujoFilaZanja(int fila)
+{
+    const int codigo = CodigoApoyoFila(fila);
+    char ruta[40];
+    std::snprintf(ruta, sizeof ruta, ":/imagenes/apoyos/Caso%02d.svg", codigo);
+    return ruta;
+}
+
+std::string DibujoFilaTerraplen(int fila)
+{
+    CompruebaFila(fila, FilasResultadosTerraplen);
+    return std::string(":/imagenes/apoyos/Clase") + static_cast<char>('A' + fila - 1) + ".svg";
+}
+
+ZoomZanja TextosZoomZanja(const DatosCalculo& d, int fila)
+{
+    const int codigo = CodigoApoyoFila(fila);
+    const long double De = d.De;
+    const long double hr = d.hr;
+    ZoomZanja z;
+
+    z.muestraC = codigo != 13;
+    if (codigo == 13) {
+        z.LSuelo = "0 m";
+        z.LRoca = "0 m";
+    } else {
+        z.LSuelo = Metros(EspesorCama(CimientoSuelo, d.Di));
+        z.LRoca = Metros(EspesorCama(CimientoRoca, d.Di));
+    }
+
+    switch (codigo) {
+    case 3: case 4: case 10: z.L2 = Metros(De / 2.0L); break;
+    case 5: case 6: z.L2 = Metros(De / 4.0L); break;
+    case 7: case 8: case 11: case 12: z.L2 = Metros(De / 6.0L); break;
+    default: break; // 9 y 13: sin altura de cuna
+    }
+
+    if (codigo <= 10)
+        z.L1 = "0.30 m";
+    else if (codigo <= 12)
+        z.L1 = hr / 8.0L < 0.3L ? "0.3 m" : Metros(hr / 8.0L);
+    else
+        z.L1 = hr / 8.0L < 0.15L ? "0.15 m" : Metros(hr / 8.0L);
+
+    switch (codigo) {
+    case 3: case 5: case 7: case 10: case 11: z.LRelleno = "Relleno Compactado 95% P.N."; break;
+    case 4: case 6: case 8: case 12: z.LRelleno = "Relleno Seleccionado sin compactar"; break;
+    case 9: z.LRelleno = "Material Granular Compactado 95% P.N."; break;
+    default: z.LRelleno = "Relleno fino"; break;
+    }
+
+    if (codigo <= 8)
+        z.LBase = "Hormigón";
+    else if (codigo >= 10 && codigo <= 12)
+        z.LBase = "Material Granular Compactado 95% P.N.";
+    return z;
+}
+
+ZoomTerraplen TextosZoomTerraplen(const DatosCalculo& d, int fila)
+{
+    CompruebaFila(fila, FilasResultadosTerraplen);
+    const long double De = d.De;
+    ZoomTerraplen z;
+    z.L2 = Metros(d.n * De);
+    switch (fila) {
+    case 1:
+        z.L1 = Metros(De + 0.2L);
+        z.L3 = Metros(0.25L * De);
+        z.L4 = Metros(0.25L * d.Di);
+        break;
+    case 2:
+        z.L1 = Metros(1.25L * De);
+        z.L3 = Metros(0.4L * De);
+        z.L4 = Metros(EspesorCama(CimientoDeBase(d.TipoBase), d.Di));
+        break;
+    default:
+        z.L1 = Metros(1.25L * De);
+        z.L3 = Metros(0.17L * De);
+        z.L4 = Metros(EspesorCama(CimientoDeBase(d.TipoBase), d.Di));
+        break;
+    }
+    return z;
+}
+
+bool MuestraColumnaUsuario(const DatosCalculo& d)
+{
+    return d.TipoRelleno == DefinidoPorUsuario;
+}
+
+std::string TextoFactorN(const DatosCalculo& d)
+{
+    return "=" + FormatoReal(d.n);
+}
+
+ContenidoTablaResultados ContenidoResultados(DatosCalculo& d)
+{
+    ContenidoTablaResultados contenido;
+    contenido.terraplen = d.TipoInstalacion == Terraplen;
+    const int columnas = MuestraColumnaUsuario(d) ? ColumnasResultados : ColumnasResultados - 1;
+    const ResultadosTabla tabla = TablaResultados(d);
+    for (int fila = 1; fila <= tabla.filas; ++fila)
+        for (int columna = 1; columna <= columnas; ++columna) {
+            const CeldaResultado& celda = tabla.Celda(fila, columna);
+            contenido.celdas.push_back({NombreCelda(fila, columna), celda.texto, ColorHex(celda.color)});
+        }
+    if (contenido.terraplen)
+        contenido.LFactorN = TextoFactorN(d);
+    return contenido;
+}
+
+std::string ContenidoResultadosJson(DatosCalculo& d)
+{
+    const ContenidoTablaResultados contenido = ContenidoResultados(d);
+    QJsonObject objeto;
+    for (const CeldaVisible& celda : contenido.celdas) {
+        QJsonObject valor;
+        valor.insert("texto", QString::fromStdString(celda.texto));
+        valor.insert("color", QString::fromStdString(celda.color));
+        objeto.insert(QString::fromStdString(celda.nombre), valor);
+    }
+    if (contenido.LFactorN)
+        objeto.insert("LFactorN", QString::fromStdString(*contenido.LFactorN));
+    return QJsonDocument(objeto).toJson(QJsonDocument::Compact).toStdString();
+}

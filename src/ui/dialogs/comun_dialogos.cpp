@@ -1,0 +1,155 @@
+#include "ui/dialogs/comun_dialogos.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QToolButton>
+#include <qdrawutil.h>
+
+namespace dialogos {
+
+QFont FuenteDialogo(int pixeles, bool negrita, bool subrayada)
+{
+    QFont f("Arial");
+    f.setPixelSize(pixeles);
+    f.setBold(negrita);
+    f.setUnderline(subrayada);
+    return f;
+}
+
+QLabel* Etiqueta(QWidget* padre, const QString& texto, int x, int y, const QFont& fuente,
+                 const QColor& color, bool fondoOpaco)
+{
+    auto* l = new QLabel(texto, padre);
+    l->setFont(fuente);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, color);
+    l->setPalette(p);
+    l->setAutoFillBackground(fondoOpaco);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+void CentraEnPantalla(QWidget& ventana)
+{
+    QScreen* pantalla = ventana.screen() ? ventana.screen() : QGuiApplication::primaryScreen();
+    if (!pantalla)
+        return;
+    const QRect zona = pantalla->availableGeometry();
+    const QSize marco = ventana.frameGeometry().size();
+    ventana.move(zona.x() + (zona.width() - marco.width()) / 2,
+                 zona.y() + (zona.height() - marco.height()) / 2);
+}
+
+QPushButton* Boton(QWidget* padre, const QString& texto, const QString& dibujo)
+{
+    auto* b = new QPushButton(texto, padre);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    if (!dibujo.isEmpty() && QFile::exists(dibujo)) {
+        b->setIcon(QIcon(dibujo));
+        b->setIconSize(QSize(16, 16));
+    }
+    return b;
+}
+
+QPushButton* BotonAyuda(QWidget* padre)
+{
+    return Boton(padre, "&Ayuda", ":/imagenes/botones/Ayuda.svg");
+}
+
+QPushButton* BotonCancelar(QWidget* padre)
+{
+    return Boton(padre, "Cancelar", ":/imagenes/botones/Cancelar.svg");
+}
+
+FlechasArribaAbajo::FlechasArribaAbajo(QWidget* padre)
+    : QWidget(padre), arriba_(new QToolButton(this)), abajo_(new QToolButton(this))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    for (QToolButton* b : {arriba_, abajo_}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoRepeat(true);
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
+    arriba_->setArrowType(Qt::UpArrow);
+    abajo_->setArrowType(Qt::DownArrow);
+    connect(arriba_, &QToolButton::clicked, this, &FlechasArribaAbajo::Arriba);
+    connect(abajo_, &QToolButton::clicked, this, &FlechasArribaAbajo::Abajo);
+}
+
+void FlechasArribaAbajo::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Up)
+        emit Arriba();
+    else if (e->key() == Qt::Key_Down)
+        emit Abajo();
+    else
+        QWidget::keyPressEvent(e);
+}
+
+void FlechasArribaAbajo::resizeEvent(QResizeEvent*)
+{
+    const int mitad = height() / 2;
+    arriba_->setGeometry(0, 0, width(), mitad);
+    abajo_->setGeometry(0, mitad, width(), height() - mitad);
+}
+
+PanelRealzado::PanelRealzado(QWidget* padre) : QWidget(padre)
+{
+    setAutoFillBackground(true);
+}
+
+void PanelRealzado::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(Qt::black);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    qDrawShadePanel(&p, rect().adjusted(1, 1, -1, -1), palette(), false, 4);
+}
+
+Fraccion::Fraccion(const QString& numerador, const QString& denominador, const QFont& fuente,
+                   const QColor& color, QWidget* padre)
+    : QWidget(padre), numerador_(numerador), denominador_(denominador), color_(color)
+{
+    setFont(fuente);
+    const QFontMetrics m(fuente);
+    const int ancho = std::max(m.horizontalAdvance(numerador), m.horizontalAdvance(denominador));
+    resize(ancho + 2, 2 * m.height() + 1);
+}
+
+void Fraccion::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(color_);
+    QFont f = font();
+    f.setUnderline(true);
+    p.setFont(f);
+    const int alto = QFontMetrics(f).height();
+    p.drawText(QRect(0, 0, width(), alto), Qt::AlignHCenter | Qt::AlignTop, numerador_);
+    f.setUnderline(false);
+    p.setFont(f);
+    p.drawText(QRect(0, alto + 1, width(), alto), Qt::AlignHCenter | Qt::AlignTop, denominador_);
+}
+
+DibujoVectorial::DibujoVectorial(const QString& recurso, QWidget* padre)
+    : QWidget(padre), recurso_(recurso), render_(new QSvgRenderer(recurso, this))
+{
+    resize(render_->isValid() ? render_->defaultSize() : QSize(109, 97));
+}
+
+void DibujoVectorial::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    render_->render(&p, QRectF(rect()));
+}
+
+} // namespace dialogos

@@ -1,0 +1,95 @@
+#pragma once
+// Piezas comunes de los tres diálogos auxiliares: flechas arriba/abajo, panel
+// con bisel, etiquetas colocadas en píxeles, fracciones, dibujos vectoriales y
+// los botones de ayuda y cancelar.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QSvgRenderer;
+class QPushButton;
+class QToolButton;
+
+namespace dialogos {
+
+// Fuente de los diálogos: Arial del tamaño dado en píxeles.
+QFont FuenteDialogo(int pixeles, bool negrita = false, bool subrayada = false);
+
+// Etiqueta de una línea en (x, y) con la fuente y el color de texto dados. Con
+// fondo opaco pinta el color de fondo de su padre y tapa lo dibujado debajo.
+QLabel* Etiqueta(QWidget* padre, const QString& texto, int x, int y, const QFont& fuente,
+                 const QColor& color = Qt::black, bool fondoOpaco = false);
+
+// Pone la ventana en el centro de la pantalla que la contiene.
+void CentraEnPantalla(QWidget& ventana);
+
+// Botón de pulsar sin activación por Intro, con su dibujo si el recurso existe.
+QPushButton* Boton(QWidget* padre, const QString& texto, const QString& dibujo = QString());
+QPushButton* BotonAyuda(QWidget* padre);
+QPushButton* BotonCancelar(QWidget* padre);
+
+// Par de flechas arriba/abajo. Cada pulsación (o la tecla de flecha con el foco)
+// emite una señal; la repetición automática sigue mientras se mantiene pulsada.
+class FlechasArribaAbajo : public QWidget {
+    Q_OBJECT
+public:
+    explicit FlechasArribaAbajo(QWidget* padre);
+    QToolButton* BotonArriba() const { return arriba_; }
+    QToolButton* BotonAbajo() const { return abajo_; }
+
+signals:
+    void Arriba();
+    void Abajo();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QToolButton* arriba_;
+    QToolButton* abajo_;
+};
+
+// Panel que llena una ventana sin borde: un borde sencillo y un bisel realzado
+// de 4 píxeles.
+class PanelRealzado : public QWidget {
+public:
+    explicit PanelRealzado(QWidget* padre);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// Fracción de dos textos, el numerador subrayado sobre el denominador.
+class Fraccion : public QWidget {
+public:
+    Fraccion(const QString& numerador, const QString& denominador, const QFont& fuente,
+             const QColor& color, QWidget* padre);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QString numerador_;
+    QString denominador_;
+    QColor color_;
+};
+
+// Dibujo vectorial de un recurso SVG, estirado a su tamaño.
+class DibujoVectorial : public QWidget {
+public:
+    DibujoVectorial(const QString& recurso, QWidget* padre);
+    const QString& Recurso() const { return recurso_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QString recurso_;
+    QSvgRenderer* render_;
+};
+
+} // namespace dialogos

@@ -1,0 +1,114 @@
+// Medidas de velocidad del motor de cálculo. Para las medianas:
+//   bench_motor --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+
+#include "engine/apoyo_terraplen.h"
+#include "engine/cargas.h"
+#include "engine/clase.h"
+#include "engine/resultados.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Tubo de 1000 con 3 m de relleno, carro de 60 t, carga puntual y repartida:
+// todos los pasos del cálculo, incluida la segunda carga del relleno fuera de la zanja.
+DatosCalculo Registro(std::uint8_t instalacion)
+{
+    DatosCalculo d;
+    d.TipoInstalacion = instalacion;
+    d.TipoBase = SueloCompacto;
+    d.TipoRelleno = ArenaArcillosa;
+    d.TipoTrafico = Carro600;
+    d.hr = 3;
+    d.h1r = 0.5L;
+    d.h2r = 1;
+    d.b = 2;
+    d.Di = 1;
+    d.Es = 0.109L;
+    d.De = 1.218L;
+    d.n = 0.5L / 1.218L;
+    d.qp = 5;
+    d.D = 1;
+    d.qs = 1;
+    d.fi = 30;
+    d.fi1 = 25;
+    d.gamma = 19;
+    d.Fap = 2.2L;
+    d.AvisoComparacion = true;
+    return d;
+}
+
+void CalculaClaseInstalacion(benchmark::State& estado, std::uint8_t instalacion)
+{
+    DatosCalculo d = Registro(instalacion);
+    const long double fap =
+        instalacion == Terraplen ? FactorApoyoTerraplen(d.n, d.hr, d.De, 1) : 2.2L;
+    for (auto _ : estado) {
+        long double q = 0;
+        std::string texto = CalculaClase(d, ArenaArcillosa, fap, q);
+        benchmark::DoNotOptimize(q);
+        benchmark::DoNotOptimize(texto);
+    }
+}
+
+void BM_CalculaClase_Zanja(benchmark::State& estado)
+{
+    CalculaClaseInstalacion(estado, Zanja);
+}
+
+void BM_CalculaClase_Terraplen(benchmark::State& estado)
+{
+    CalculaClaseInstalacion(estado, Terraplen);
+}
+
+void BM_CalculaClase_ZanjaTerraplenada(benchmark::State& estado)
+{
+    CalculaClaseInstalacion(estado, ZanjaTerraplenada);
+}
+
+void Tabla(benchmark::State& estado, std::uint8_t instalacion)
+{
+    DatosCalculo d = Registro(instalacion);
+    for (auto _ : estado) {
+        ResultadosTabla t = TablaResultados(d);
+        benchmark::DoNotOptimize(t);
+    }
+}
+
+void BM_TablaResultados_Zanja66(benchmark::State& estado)
+{
+    Tabla(estado, Zanja);
+}
+
+void BM_TablaResultados_Terraplen18(benchmark::State& estado)
+{
+    Tabla(estado, Terraplen);
+}
+
+void BM_FactorApoyoTerraplen(benchmark::State& estado)
+{
+    long double hr = 0.3L;
+    for (auto _ : estado) {
+        hr = hr > 12 ? 0.3L : hr + 0.37L;
+        benchmark::DoNotOptimize(FactorApoyoTerraplen(0.45L, hr, 1.218L, 3));
+    }
+}
+
+void BM_CargaTrafico(benchmark::State& estado)
+{
+    long double hr = 0.3L;
+    for (auto _ : estado) {
+        hr = hr > 3.9L ? 0.3L : hr + 0.13L;
+        benchmark::DoNotOptimize(CargaTrafico(1.1L, hr, Carro600));
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_CalculaClase_Zanja);
+BENCHMARK(BM_CalculaClase_Terraplen);
+BENCHMARK(BM_CalculaClase_ZanjaTerraplenada);
+BENCHMARK(BM_TablaResultados_Zanja66)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TablaResultados_Terraplen18)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FactorApoyoTerraplen);
+BENCHMARK(BM_CargaTrafico);

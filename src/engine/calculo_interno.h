@@ -1,0 +1,29 @@
+#pragma once
+// Variantes de los cálculos para quien descarta el aviso de la carga menor.
+// Uso interno del motor.
+//
+// Redactar el aviso (dos números con FormatoReal) cuesta más que el propio
+// cálculo; la segunda carga del relleno de la sobrecarga repartida y las tablas
+// de resultados lo tiran, así que con redactaAviso false no se redacta. Todo lo
+// demás es idéntico, también los fallos: los dos números se redondean a Real48
+// como lo haría FormatoReal.
+//
+// A diferencia de las públicas, no guardan ni reponen los indicadores de
+// <cfenv> de quien llama: hay que llamarlas sin ningún indicador vigilado
+// levantado (dentro de un motor::AmbitoFallos, por ejemplo), y vuelven sin
+// ninguno, también cuando han tratado un fallo.
+
+#include "project/datos_calculo.h"
+
+#include <cstdint>
+#include <string>
+
+namespace motor {
+
+long double CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long double H,
+                         std::string& texto, bool redactaAviso);
+
+std::string CalculaClase(DatosCalculo& d, std::uint8_t tipoRelleno, long double fap,
+                         long double& carga, bool redactaAviso);
+
+} // namespace motor

@@ -1,0 +1,65 @@
+#include "engine/clase.h"
+
+#include "engine/calculo_interno.h"
+#include "engine/carga_relleno.h"
+#include "engine/cargas.h"
+#include "engine/fallos.h"
+
+using motor::Vigila;
+
+namespace {
+
+const char* TextoDeClase(long double q)
+{
+    if (q <= 60.0L)
+        return " Clase 60";
+    if (q <= 90.0L)
+        return " Clase 90";
+    if (q <= 135.0L)
+        return " Clase 135";
+    if (q <= 180.0L)
+        return " Clase 180";
+    return "------";
+}
+
+} // namespace
+
+std::string CalculaClase(DatosCalculo& d, std::uint8_t tipoRelleno, long double fap,
+                         long double& carga)
+{
+    motor::AmbitoFallos ambito;
+    return motor::CalculaClase(d, tipoRelleno, fap, carga, true);
+}
+
+std::string motor::CalculaClase(DatosCalculo& d, std::uint8_t tipoRelleno, long double fap,
+                                long double& carga, bool redactaAviso)
+{
+    std::string texto;
+    try {
+        // La carga del relleno trata sus propios fallos: qr 0 y su texto.
+        d.qr = motor::CargaRelleno(d, tipoRelleno, d.hr, texto, redactaAviso);
+        d.qTrafico = Vigila(CargaTrafico(d.Di, d.hr, d.TipoTrafico));
+        d.qPuntual = Vigila(CargaPuntual(d));
+        d.qSuperficie = Vigila(CargaSuperficie(d, tipoRelleno)); // repone RigeTerraplen
+        d.qtotal = Vigila(d.qr + d.qTrafico + d.qPuntual + d.qSuperficie);
+        d.CargaCalculo = Vigila(d.qtotal * 1.5L / (fap * d.Di));
+        carga = d.CargaCalculo;
+        d.TextoClase = TextoDeClase(carga);
+        return texto;
+    } catch (const ErrorComaFlotante&) {
+        motor::BorraFallos();
+        for (Real48* campo : {&d.qtotal, &d.qr, &d.qTrafico, &d.qPuntual, &d.qSuperficie,
+                              &d.CargaCalculo})
+            *campo = 0;
+        carga = 0.0L;
+        d.TextoClase = "Error";
+        d.RigeTerraplen = 0;
+        if (d.hr == 0.0L)
+            return "El valor de hr es inapropiado";
+        if (d.b == 0.0L)
+            return "El valor de b es inapropiado";
+        if (d.Fap == 0.0L)
+            return "El valor de Fa es inapropiado";
+        return "Valores inapropiados";
+    }
+}

@@ -1,0 +1,44 @@
+#include "engine/fallos.h"
+
+#include <cmath>
+
+namespace motor {
+
+[[gnu::noinline]] long double Vigila(long double v)
+{
+    if (std::fetestexcept(FallosVigilados) != 0)
+        throw FalloAritmetico();
+    return v;
+}
+
+[[gnu::noinline]] bool HayFallo()
+{
+    return std::fetestexcept(FallosVigilados) != 0;
+}
+
+void CompruebaCabe(long double v)
+{
+    if (std::fabs(v) > 1e38L) // por debajo de 1.7e38 todo valor finito cabe
+        Real48::redondea(v);
+}
+
+void BorraFallos()
+{
+    if (std::fetestexcept(FallosVigilados) != 0)
+        std::feclearexcept(FallosVigilados);
+}
+
+AmbitoFallos::AmbitoFallos() : guardados_(std::fetestexcept(FallosVigilados))
+{
+    if (guardados_ != 0)
+        std::feclearexcept(FallosVigilados);
+}
+
+AmbitoFallos::~AmbitoFallos()
+{
+    BorraFallos();
+    if (guardados_ != 0)
+        std::feraiseexcept(guardados_);
+}
+
+} // namespace motor

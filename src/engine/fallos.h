@@ -1,0 +1,55 @@
+#pragma once
+// Vigilancia de las excepciones de coma flotante dentro del motor de cálculo.
+//
+// El motor hace la aritmética en precisión extendida sin trampas: una división
+// por cero, una operación no válida o un desbordamiento solo levantan su
+// indicador en el entorno de coma flotante. Todo valor que se guarda en el
+// registro, se compara o se pasa a otra llamada pasa antes por Vigila, de modo
+// que un fallo corta el cálculo en el punto en que se produce y los campos
+// escritos antes conservan sus nuevos valores. Uso interno del motor.
+
+#include "project/real48.h"
+
+#include <cfenv>
+
+namespace motor {
+
+inline constexpr int FallosVigilados = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
+
+// Fallo aritmético detectado por los indicadores (el valor puede ser finito,
+// como 1/inf, y aun así venir de una división por cero).
+class FalloAritmetico : public ErrorComaFlotante {
+public:
+    FalloAritmetico() : ErrorComaFlotante("Fallo aritmético") {}
+};
+
+// Devuelve v si desde el último borrado no se ha levantado ningún indicador
+// vigilado; si no, lanza FalloAritmetico. Está fuera de línea para que el
+// argumento quede calculado antes de mirar los indicadores.
+long double Vigila(long double v);
+
+// true si hay levantado algún indicador vigilado.
+bool HayFallo();
+
+// Lanza ErrorDesbordamiento si v no cabe en un Real48, como al guardarlo.
+void CompruebaCabe(long double v);
+
+// Borra los indicadores vigilados; no cuesta nada si no hay ninguno levantado.
+void BorraFallos();
+
+// Ámbito de un cálculo que trata sus propios fallos: al entrar guarda los
+// indicadores vigilados de quien llama y los borra; al salir borra los suyos y
+// repone los guardados, así que ni hereda fallos anteriores ni deja los suyos.
+// Borrar los indicadores es caro y solo se hace cuando hay alguno levantado.
+class AmbitoFallos {
+public:
+    AmbitoFallos();
+    ~AmbitoFallos();
+    AmbitoFallos(const AmbitoFallos&) = delete;
+    AmbitoFallos& operator=(const AmbitoFallos&) = delete;
+
+private:
+    int guardados_ = 0;
+};
+
+} // namespace motor

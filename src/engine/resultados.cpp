@@ -1,0 +1,111 @@
+#include "engine/resultados.h"
+
+#include "engine/apoyo_terraplen.h"
+#include "engine/calculo_interno.h"
+#include "engine/fallos.h"
+#include "project/formato.h"
+
+#include <stdexcept>
+
+const std::array<Real48, 11>& TablaFapZanja()
+{
+    static const std::array<Real48, 11> tabla = {{
+        4.0L, // Hormigón, Compactado, 180º
+        2.8L, // Hormigón, Compactado, 120º
+        2.3L, // Hormigón, Compactado, 90º
+        3.0L, // Hormigón, Seleccionado sin Compactar, 180º
+        2.2L, // Hormigón, Seleccionado sin Compactar, 120º
+        2.0L, // Hormigón, Seleccionado sin Compactar, 90º
+        2.1L, // Granular
+        1.9L, // Granular, Compactado, 180º
+        1.7L, // Granular, Compactado, 90º
+        1.5L, // Granular, Selecc. sin Compactar, 90º
+        1.1L, // Apoyo directo
+    }};
+    return tabla;
+}
+
+std::string TextoCelda(long double q)
+{
+    if (q == 0.0L)
+        return "error";
+    std::string texto = AlineaDerecha(RedondeaDecimal(q, 2), 8);
+    if (q <= 60.0L)
+        texto += "   C 60";
+    else if (q <= 90.0L)
+        texto += "   C 90";
+    else if (q <= 135.0L)
+        texto += "   C 135";
+    else if (q <= 180.0L)
+        texto += "   C 180";
+    return texto;
+}
+
+ColorRgb ColorCelda(long double q)
+{
+    if (q <= 60.0L)
+        return ColorClase60;
+    if (q <= 90.0L)
+        return ColorClase90;
+    if (q <= 135.0L)
+        return ColorClase135;
+    if (q <= 180.0L)
+        return ColorClase180;
+    return ColorSinClase;
+}
+
+const CeldaResultado& ResultadosTabla::Celda(int fila, int columna) const
+{
+    if (fila < 1 || fila > filas || columna < 1 || columna > ColumnasResultados)
+        throw std::out_of_range("celda fuera de la tabla de resultados");
+    return celdas[static_cast<std::size_t>(fila - 1)][static_cast<std::size_t>(columna - 1)];
+}
+
+std::string NombreCelda(int fila, int columna)
+{
+    std::string nombre = "L";
+    nombre += static_cast<char>('0' + fila / 10 % 10);
+    nombre += static_cast<char>('0' + fila % 10);
+    nombre += static_cast<char>('0' + columna % 10);
+    return nombre;
+}
+
+std::optional<PosicionCelda> PosicionDeCelda(std::string_view nombre)
+{
+    if (nombre.size() != 4 || nombre[0] != 'L')
+        return std::nullopt;
+    for (std::size_t i = 1; i < 4; ++i)
+        if (nombre[i] < '0' || nombre[i] > '9')
+            return std::nullopt;
+    const PosicionCelda p{(nombre[1] - '0') * 10 + (nombre[2] - '0'), nombre[3] - '0'};
+    if (p.fila < 1 || p.columna < 1 || p.columna > ColumnasResultados)
+        return std::nullopt;
+    return p;
+}
+
+ResultadosTabla TablaResultados(DatosCalculo& d)
+{
+    motor::AmbitoFallos ambito;
+    const DatosCalculo copia = d;
+    const bool terraplen = copia.TipoInstalacion == Terraplen;
+    ResultadosTabla tabla;
+    tabla.filas = terraplen ? FilasResultadosTerraplen : FilasResultadosZanja;
+    for (int fila = 1; fila <= tabla.filas; ++fila) {
+        for (int columna = 1; columna <= ColumnasResultados; ++columna) {
+            d = copia; // todas las celdas parten de los mismos datos
+            const long double fap = terraplen ? FactorApoyoTerraplen(d.n, d.hr, d.De, fila)
+                                              : TablaFapZanja()[static_cast<std::size_t>(fila - 1)].valor();
+            long double q = 0.0L;
+            motor::BorraFallos();
+            // El texto se descarta: no hace falta redactar el aviso.
+            motor::CalculaClase(d, static_cast<std::uint8_t>(columna - 1), fap, q, false);
+            auto& celda =
+                tabla.celdas[static_cast<std::size_t>(fila - 1)][static_cast<std::size_t>(columna - 1)];
+            celda.texto = TextoCelda(q);
+            celda.color = ColorCelda(q);
+            celda.carga = q;
+        }
+    }
+    d = copia;
+    return tabla;
+}

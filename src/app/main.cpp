@@ -1,21 +1,30 @@
-// Arranque del programa.
+// Arranque del programa: título de la aplicación y fichero de ayuda, ventana
+// principal, ventana de presentación y bucle de eventos hasta que se cierra la
+// ventana principal.
+#include "app/aplicacion.h"
 #include "app/interaccion_qt.h"
+#include "app/primera.h"
+#include "app/visor_ayuda.h"
 #include "project/interaccion.h"
-
-#include <QApplication>
-#include <QMainWindow>
+#include "ui/main/ventana_principal.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(TituloAplicacion);
+    Aplicacion app(argc, argv);
     InteraccionQt interaccion;
     PonInteraccion(&interaccion);
-    QMainWindow ventana;
-    ventana.setWindowTitle("Cálculo mecánico de tubos según UNE 127 010 [ ]");
-    ventana.resize(640, 480);
-    ventana.show();
-    const int codigo = app.exec();
+
+    NombraAplicacion();
+    PonFicheroAyuda("tesk.hlp");
+
+    int codigo = 0;
+    {
+        TForm1 ventana;
+        auto* primera = new TPrimera(&ventana); // se destruye después de "Continuar"
+        ventana.PonPresentacion(primera);
+        ventana.show();
+        codigo = app.exec();
+    }
     PonInteraccion(nullptr);
     return codigo;
 }

@@ -1,0 +1,18 @@
+#pragma once
+// Ventana de presentación: se muestra modal delante de la ventana principal la
+// primera vez que esta aparece y se destruye después de "Continuar".
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class TPrimera : public QDialog {
+    Q_OBJECT
+public:
+    explicit TPrimera(QWidget* padre = nullptr);
+
+    QLabel* LVersion;
+    QLabel* LTitulo;
+    QPushButton* BContinuar; // "Continuar"
+};

@@ -1,0 +1,170 @@
+#pragma once
+// Ventana principal: entrada de los datos de un cálculo.
+//
+// Cada campo de una línea ejecuta su manejador cada vez que cambia su texto,
+// tanto si lo escribe el usuario como si lo escribe el programa con setText (un
+// texto igual al que ya muestra no ejecuta nada): los diálogos y el fichero de
+// datos escriben así los valores en los campos y dejan que los manejadores los
+// guarden en el registro y los propaguen. Escribir desde el programa la caja de
+// diámetros, la elección de un desplegable o la página del cuaderno no ejecuta
+// ningún manejador (PonTextoDiametro, setCurrentIndex de los desplegables,
+// PonPagina); solo los cambios del usuario lo hacen.
+
+#include "project/datos_calculo.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class DibujoSvg;
+class QAction;
+class QComboBox;
+class QDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+// Las tres áreas de texto de la descripción de la obra.
+enum class AreaTexto { Obra, Seccion, Cliente };
+
+class TForm1 : public QMainWindow, public VentanaDatos {
+    Q_OBJECT
+public:
+    // Crea la ventana sobre el registro Datos(): ValoresIniciales, PintaVariables
+    // y ValoresIniciales otra vez, de modo que empieza sin modificar.
+    explicit TForm1(QWidget* padre = nullptr);
+    ~TForm1() override;
+
+    // VentanaDatos
+    void VaciaTextos() override;
+    void PonTitulo(const std::string& titulo) override;
+
+    // Muestra todo el registro en los controles. Los campos cuyo texto cambia
+    // ejecutan su manejador, así que puede dejar Modificado a true.
+    void PintaVariables();
+    // Lqt := carga de tráfico de Di, hr y el vehículo elegido, con " kN/m".
+    void MuestraCargaTrafico();
+    // Avisos de espesor mínimo y de resguardo lateral (también al salir de EditEs
+    // y de EditB).
+    void CompruebaEs();
+    void CompruebaB();
+
+    // Líneas de un área de texto, en UTF-8; un área vacía no tiene ninguna.
+    QPlainTextEdit* Area(AreaTexto area) const;
+    std::vector<std::string> Lineas(AreaTexto area) const;
+    void PonLineas(AreaTexto area, const std::vector<std::string>& lineas);
+    void AnadeLinea(AreaTexto area, const std::string& linea);
+    // Vuelve las tres áreas a su primera línea.
+    void VuelveAlPrincipio();
+
+    // Escribe la caja de diámetros sin ejecutar su manejador.
+    void PonTextoDiametro(const QString& texto);
+    // Cambia la página del cuaderno sin ejecutar su manejador.
+    void PonPagina(int pagina);
+
+    // Ventana de presentación que se muestra modal, delante de esta, la primera
+    // vez que esta se muestra; después de cerrarse se destruye.
+    void PonPresentacion(QDialog* presentacion);
+
+    // Áreas de texto (como mucho 400 caracteres cada una).
+    QPlainTextEdit* MObra;
+    QPlainTextEdit* MSeccion;
+    QPlainTextEdit* MCliente;
+
+    // Cuaderno de tipos de instalación: páginas "ZANJA", "TERRAPLEN" y
+    // "ZANJA TERRAPLENADA", en el orden de TipoInstalacion.
+    QTabWidget* TabbedNotebook1;
+    QWidget* PaginaZanja;
+    QWidget* PaginaTerraplen;
+    QWidget* PaginaZanjaTerraplenada;
+    DibujoSvg* ImagenZanja;
+    DibujoSvg* ImagenTerraplen;
+    DibujoSvg* ImagenZanjaTerraplenada;
+
+    QFrame* PanelTubo;
+    QComboBox* EditDi; // caja editable con los diámetros del catálogo, en mm
+    QLineEdit* EditEs;
+    QLineEdit* EditDe; // solo lectura
+    QFrame* PanelAltura;
+    QLineEdit* EditHr;
+    QLineEdit* EditH1r; // página "TERRAPLEN"
+    QLineEdit* EditH2r; // página "ZANJA TERRAPLENADA"
+    QFrame* PanelB;     // oculto con TERRAPLEN
+    QLineEdit* EditB;
+    QPushButton* Button1; // "Obtener"
+    QFrame* PanelApoyo;
+    QLineEdit* EFap;
+    QPushButton* Button2; // "Predefinidos"
+    QFrame* PanelBase;
+    QComboBox* ComboBase;
+
+    QComboBox* ComboRelleno;
+    QFrame* PanelRellenoUsuario;
+    QLineEdit* EditFi1;
+    QLineEdit* EditFi;
+    QLineEdit* EditGamma;
+    QFrame* PanelNoRellenoUsuario;
+    QLabel* LLambdami;
+    QLabel* LPeso;
+
+    QFrame* PanelPuntual;
+    QLineEdit* EditQp;
+    QLineEdit* EditD;
+    QFrame* PanelSuperficie;
+    QLineEdit* EditQs;
+    QFrame* PanelTrafico;
+    QLabel* Lqt;
+    QComboBox* ComboTrafico;
+
+    // Menús. Salir, Acerca de, Ayuda y Memoria de Cálculo ya están conectados.
+    QMenu* Archivo1;
+    QAction* Abrir;
+    QAction* LimpiarDatos1;
+    QAction* Guardar;
+    QAction* Guardarcomo1;
+    QAction* Imprimir1; // "&Especificar impresora"
+    QAction* Salir1;
+    QMenu* Clculos1;
+    QAction* Calculartodo;
+    QAction* Calcular1;
+    QAction* MemoriadeClculo1;
+    QMenu* Interrogacion1; // " &?"
+    QAction* Acercade1;
+    QAction* Ayuda1;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void CreaControles();
+    void CreaMenus();
+    void ColocaPagina(QWidget* pagina);
+    void MuestraPanelesRelleno();
+    void PasoTerraplen();
+
+    void EditDiChange(const QString& texto);
+    void EditEsChange(const QString& texto);
+    void EditHrChange(const QString& texto);
+    void EditH1rChange(const QString& texto);
+    void EditBChange(const QString& texto);
+    void EFapChange(const QString& texto);
+    void ComboBaseChange(int indice);
+    void ComboRellenoChange(int indice);
+    void ComboTraficoChange(int indice);
+    void TabbedNotebook1Change(int indice);
+
+    QWidget* lienzo_ = nullptr;
+    QPointer<QDialog> presentacion_;
+    bool mostrada_ = false;
+};
+
+// La ventana principal del programa (la última creada), o nullptr si no hay.
+TForm1* Form1();

@@ -1,0 +1,115 @@
+// F1: contexto del control con el foco o de su contenedor más cercano, de la
+// opción de menú resaltada, o nada.
+#include "app/ayuda_contextual.h"
+#include "comun/interaccion_prueba.h"
+#include "ui/main/ventana_principal.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+class AyudaF1 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Datos() = DatosCalculo{};
+        f = std::make_unique<TForm1>();
+        f->show();
+    }
+    // Contexto abierto al pulsar F1 sobre el receptor; nullopt si no se abre nada.
+    std::optional<int> PulsaF1(QWidget* receptor)
+    {
+        io.llamadas.clear();
+        QTest::keyClick(receptor, Qt::Key_F1);
+        QCoreApplication::processEvents();
+        const auto ayudas = io.De("MuestraAyuda");
+        EXPECT_LE(ayudas.size(), 1u);
+        if (ayudas.empty())
+            return std::nullopt;
+        return ayudas[0].contexto;
+    }
+
+    InteraccionPrueba io;
+    std::unique_ptr<TForm1> f;
+};
+
+TEST_F(AyudaF1, ControlesDeLaVentanaPrincipal)
+{
+    const struct {
+        const char* nombre;
+        QWidget* control;
+        std::optional<int> contexto;
+    } casos[] = {
+        {"EditB", f->EditB, 128},
+        {"EditDi", f->EditDi, 121},
+        {"EditDi (su campo de texto)", f->EditDi->lineEdit(), 121},
+        {"pestañas", f->TabbedNotebook1->tabBar(), 120},
+        {"EditEs", f->EditEs, 122},
+        {"EditDe", f->EditDe, 123},
+        {"EFap", f->EFap, 124},
+        {"EditHr", f->EditHr, 125},
+        {"EditH1r", f->EditH1r, 126},
+        {"EditH2r", f->EditH2r, 127},
+        {"ComboBase", f->ComboBase, 129},
+        {"ComboRelleno", f->ComboRelleno, 104},
+        {"EditGamma", f->EditGamma, 105},
+        {"EditFi1", f->EditFi1, 105},
+        {"EditD", f->EditD, 109},
+        {"EditQs", f->EditQs, 110},
+        {"ComboTrafico", f->ComboTrafico, 111},
+        {"Obtener", f->Button1, std::nullopt},
+        {"MObra", f->MObra, std::nullopt},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(PulsaF1(c.control), c.contexto) << c.nombre;
+}
+
+TEST_F(AyudaF1, OpcionResaltadaDelMenuOTituloDelMenu)
+{
+    f->Archivo1->popup(f->mapToGlobal(QPoint(0, 0)));
+    f->Archivo1->setActiveAction(f->Guardar);
+    EXPECT_EQ(PulsaF1(f->Archivo1), 13);
+    EXPECT_FALSE(f->Archivo1->isVisible()); // el menú se cierra antes de la ayuda
+
+    f->Clculos1->popup(f->mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(PulsaF1(f->Clculos1), 21); // nada resaltado: el título del menú
+    f->Clculos1->popup(f->mapToGlobal(QPoint(0, 0)));
+    f->Clculos1->setActiveAction(f->Calcular1);
+    EXPECT_EQ(PulsaF1(f->Clculos1), 23);
+
+    f->Interrogacion1->popup(f->mapToGlobal(QPoint(0, 0)));
+    f->Interrogacion1->setActiveAction(f->Acercade1);
+    EXPECT_EQ(PulsaF1(f->Interrogacion1), std::nullopt);
+    f->Interrogacion1->popup(f->mapToGlobal(QPoint(0, 0)));
+    f->Interrogacion1->setActiveAction(f->Ayuda1);
+    EXPECT_EQ(PulsaF1(f->Interrogacion1), 0);
+    f->Interrogacion1->close();
+}
+
+TEST_F(AyudaF1, EnUnDialogoSoloCuentanSusPropiosContextos)
+{
+    QDialog dialogo(f.get());
+    auto* campo = new QLineEdit(&dialogo);
+    auto* ayuda = new QPushButton("&Ayuda", &dialogo);
+    PonContextoAyuda(ayuda, 51);
+    dialogo.show();
+    EXPECT_EQ(PulsaF1(campo), std::nullopt);
+    EXPECT_EQ(PulsaF1(ayuda), 51);
+    // Un contenedor con contexto lo presta a sus controles.
+    PonContextoAyuda(&dialogo, 7);
+    EXPECT_EQ(PulsaF1(campo), 7);
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+// Presentación, "Acerca de...", visor de ayuda y órdenes de menú del programa.
+#include "app/acerca_de.h"
+#include "app/aplicacion.h"
+#include "app/primera.h"
+#include "app/visor_ayuda.h"
+#include "comun/interaccion_prueba.h"
+#include "ui/main/ventana_principal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Ejecuta `accion` sobre la ventana modal que abra lo que sigue, en cuanto aparezca.
+void AlAbrirModal(std::function<void(QWidget*)> accion)
+{
+    auto* reloj = new QTimer(qApp);
+    reloj->setInterval(5);
+    auto intentos = std::make_shared<int>(0);
+    QObject::connect(reloj, &QTimer::timeout, [reloj, accion, intentos] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && ++*intentos < 400)
+            return;
+        reloj->stop();
+        reloj->deleteLater();
+        ASSERT_NE(modal, nullptr) << "no se ha abierto ninguna ventana modal";
+        accion(modal);
+    });
+    reloj->start();
+}
+
+TEST(Presentacion, TituloTamanoVersionYContinuar)
+{
+    TPrimera p;
+    EXPECT_EQ(p.windowTitle(), "Cálculo mecánico de tubos UNE 127 010");
+    EXPECT_EQ(p.size(), QSize(536, 302));
+    EXPECT_EQ(p.minimumSize(), p.maximumSize());
+    EXPECT_EQ(p.LVersion->text(), "Versión 1.7");
+    EXPECT_EQ(p.BContinuar->text(), "Continuar");
+    EXPECT_EQ(p.LTitulo->text(),
+              "Cálculo Mecánico de Tubos de Hormigón Armado                  UNE 127.010");
+    // "UNE 127.010" cabe en una línea de la columna del título.
+    EXPECT_GE(p.LTitulo->width(), p.LTitulo->fontMetrics().horizontalAdvance("UNE 127.010"));
+}
+
+TEST(Presentacion, SeMuestraModalAlPrimerMostrarseLaVentanaYSeDestruyeTrasContinuar)
+{
+    InteraccionPrueba io;
+    Datos() = DatosCalculo{};
+    TForm1 f;
+    QPointer<TPrimera> p = new TPrimera(&f);
+    f.PonPresentacion(p);
+    bool vista = false;
+    AlAbrirModal([&](QWidget* modal) {
+        vista = modal == p.data();
+        EXPECT_TRUE(p->isModal());
+        QTest::mouseClick(p->BContinuar, Qt::LeftButton);
+    });
+    f.show();
+    for (int i = 0; i < 20 && p; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(vista);
+    EXPECT_TRUE(p.isNull());
+    // Mostrarla otra vez no vuelve a abrir nada.
+    f.hide();
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(AcercaDe, CadaAperturaEsUnaCajaNuevaConLaVersion)
+{
+    InteraccionPrueba io;
+    Datos() = DatosCalculo{};
+    TForm1 f;
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        bool vista = false;
+        AlAbrirModal([&](QWidget* modal) {
+            auto* caja = qobject_cast<TAcercaDe*>(modal);
+            ASSERT_NE(caja, nullptr);
+            vista = true;
+            EXPECT_EQ(caja->windowTitle(), "Acerca de...");
+            EXPECT_EQ(caja->size(), QSize(301, 333));
+            EXPECT_EQ(caja->LVersion->text(), "Versión 1.7");
+            EXPECT_EQ(caja->BSalir->text(), "Salir");
+            QTest::mouseClick(caja->BSalir, Qt::LeftButton);
+        });
+        f.Acercade1->trigger();
+        EXPECT_TRUE(vista);
+        EXPECT_TRUE(f.findChildren<TAcercaDe*>().isEmpty());
+    }
+    // Sin personas ni organizaciones reales: créditos del propio programa.
+    EXPECT_STREQ(CreditosDesarrollo[0], "Equipo de desarrollo de Cálculo de Tubos");
+}
+
+TEST(Menus, TextosAtajosYOrdenesConectadas)
+{
+    InteraccionPrueba io;
+    Datos() = DatosCalculo{};
+    TForm1 f;
+    const struct {
+        QAction* accion;
+        const char* texto;
+        const char* atajo;
+    } opciones[] = {
+        {f.Archivo1->menuAction(), "&Archivo", ""},
+        {f.Abrir, "A&brir fich. datos", "Ctrl+B"},
+        {f.LimpiarDatos1, "&Limpiar Datos", "Ctrl+L"},
+        {f.Guardar, "&Guardar datos", "Ctrl+G"},
+        {f.Guardarcomo1, "Guardar c&omo", "Ctrl+O"},
+        {f.Imprimir1, "&Especificar impresora", "Ctrl+E"},
+        {f.Salir1, "Salir", "Alt+F4"},
+        {f.Clculos1->menuAction(), "&Cálculos", ""},
+        {f.Calculartodo, "Calcular &todo", "Ctrl+T"},
+        {f.Calcular1, "Ca&lcular", "F9"},
+        {f.MemoriadeClculo1, "&Memoria de Cálculo", "Ctrl+M"},
+        {f.Interrogacion1->menuAction(), " &?", ""},
+        {f.Acercade1, "Acerca de ...", ""},
+        {f.Ayuda1, "Ayuda", ""},
+    };
+    for (const auto& o : opciones) {
+        EXPECT_EQ(o.accion->text(), QString::fromUtf8(o.texto));
+        EXPECT_EQ(o.accion->shortcut().toString(), o.atajo) << o.texto;
+    }
+    EXPECT_EQ(f.Archivo1->actions().size(), 8); // con los dos separadores
+
+    f.Ayuda1->trigger();
+    f.MemoriadeClculo1->trigger();
+    ASSERT_EQ(io.De("MuestraAyuda").size(), 2u);
+    EXPECT_EQ(io.llamadas[0].contexto, 0);
+    EXPECT_EQ(io.llamadas[1].contexto, 33);
+
+    // Salir cierra la ventana sin preguntar, aunque haya cambios sin guardar.
+    f.show();
+    Datos().Modificado = true;
+    f.Salir1->trigger();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(io.De("Mensaje").size(), 0u);
+}
+
+TEST(VisorAyuda, AbreElFicheroEnElAnclaDelContexto)
+{
+    TVisorAyuda v;
+    EXPECT_EQ(v.windowTitle(), "Ayuda");
+    EXPECT_EQ(FicheroAyuda(), "tesk.hlp");
+    ASSERT_TRUE(v.cargado());
+    v.AbreContexto(128);
+    EXPECT_EQ(v.Texto->source().fragment(), "ctx128");
+    EXPECT_TRUE(v.Texto->toPlainText().contains("Anchura de la zanja"));
+    v.AbreContexto(33);
+    EXPECT_EQ(v.Texto->source().fragment(), "ctx33");
+    EXPECT_TRUE(v.BAtras->isEnabled());
+    QTest::mouseClick(v.BAtras, Qt::LeftButton);
+    EXPECT_EQ(v.Texto->source().fragment(), "ctx128");
+    QTest::mouseClick(v.BIndice, Qt::LeftButton);
+    EXPECT_EQ(v.Texto->source().fragment(), "ctx0");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Aplicacion, NombreEIconoParaElSistema)
+{
+    NombraAplicacion();
+    EXPECT_EQ(QApplication::applicationName(), "Cálculo Mecánico Tubos UNE 127 010");
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_FALSE(QApplication::windowIcon().pixmap(32, 32).isNull());
+}
+
+} // namespace

@@ -1,10 +1,14 @@
 #include "project/formato.h"
+#include "project/formato_interno.h"
 
-#include <cmath>
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
-std::string RedondeaDecimal(long double x, int decimales)
+std::string RedondeaDecimalGeneral(long double x, int decimales)
 {
     const bool negativo = x < 0.0L;
     std::string cifras;  // cifras significativas
@@ -65,6 +69,234 @@ std::string RedondeaDecimal(long double x, int decimales)
     if (nd > 0)
         texto += "." + fraccion;
     return texto;
+}
+
+namespace {
+
+using u128 = unsigned __int128;
+
+constexpr std::uint64_t Potencia10[20] = {
+    1ULL,
+    10ULL,
+    100ULL,
+    1000ULL,
+    10000ULL,
+    100000ULL,
+    1000000ULL,
+    10000000ULL,
+    100000000ULL,
+    1000000000ULL,
+    10000000000ULL,
+    100000000000ULL,
+    1000000000000ULL,
+    10000000000000ULL,
+    100000000000000ULL,
+    1000000000000000ULL,
+    10000000000000000ULL,
+    100000000000000000ULL,
+    1000000000000000000ULL,
+    10000000000000000000ULL,
+};
+
+constexpr int CifrasSignificativas = 18;
+constexpr int MaximoDecimalesRapido = 17;
+constexpr int MaximoBitsFraccion = 124; // fracción·10 cabe en 128 bits
+
+// Número de cifras decimales de v > 0.
+int CuentaCifras(std::uint64_t v)
+{
+    int n = 1;
+    while (n < 20 && v >= Potencia10[n])
+        ++n;
+    return n;
+}
+
+// Fracción binaria exacta F/2^bits (F < 2^bits, bits ≤ 124) de la que se sacan
+// las cifras decimales de una en una o por grupos: multiplicar por 10^k deja
+// las k cifras siguientes en la parte entera.
+class Fraccion {
+public:
+    Fraccion(u128 f, int bits) : f_(f), bits_(bits) {}
+
+    // Cuántas cifras se pueden sacar de una vez sin salirse de 128 bits (10^k ≤ 2^(128-bits)).
+    int MaximoGrupo() const
+    {
+        const int k = (128 - bits_) * 301 / 1000; // log10(2) > 0.301
+        return k < 19 ? k : 19;
+    }
+
+    // Saca las k cifras siguientes (k ≤ MaximoGrupo()).
+    std::uint64_t Saca(int k)
+    {
+        const u128 t = f_ * Potencia10[k];
+        f_ = bits_ == 0 ? 0 : t & ((u128{1} << bits_) - 1);
+        return static_cast<std::uint64_t>(t >> bits_);
+    }
+
+    // Lo que queda comparado con la mitad de la última cifra sacada: <0, 0 o >0.
+    int ComparaMitad() const
+    {
+        if (bits_ == 0)
+            return -1;
+        const u128 mitad = u128{1} << (bits_ - 1);
+        return f_ < mitad ? -1 : f_ > mitad ? 1 : 0;
+    }
+
+    bool Nula() const { return f_ == 0; }
+
+private:
+    u128 f_;
+    int bits_;
+};
+
+// Escribe v en decimal hacia atrás desde fin, con al menos `minimo` cifras.
+char* EscribeHaciaAtras(char* fin, std::uint64_t v, int minimo)
+{
+    int n = 0;
+    while (v != 0 || n < minimo) {
+        *--fin = static_cast<char>('0' + v % 10);
+        v /= 10;
+        ++n;
+    }
+    return fin;
+}
+
+// Vía exacta en aritmética entera para |x| = M·2^q con la parte entera por
+// debajo de 2^64 y la fracción de 124 bits como mucho (de 2^-61 a 2^64, más o
+// menos), que son los valores que se muestran. Da el mismo texto que la vía
+// general: las 18 cifras significativas correctamente redondeadas (el empate
+// exacto al par) y luego el redondeo a la mitad hacia arriba en los decimales.
+// Devuelve false si el valor o los decimales caen fuera de la vía.
+bool RedondeaDecimalRapido(long double x, int decimales, std::string& texto)
+{
+    if (decimales < 0 || decimales > MaximoDecimalesRapido)
+        return false;
+    std::uint64_t mantisa = 0;
+    std::uint16_t signoExponente = 0;
+    std::memcpy(&mantisa, &x, sizeof mantisa);
+    std::memcpy(&signoExponente, reinterpret_cast<const unsigned char*>(&x) + 8, sizeof signoExponente);
+    const int exponente = signoExponente & 0x7FFF;
+
+    std::uint64_t d = 0; // |x| ≈ d·10^p con 18 cifras en d (o 10^18; d = 0 si x = 0)
+    int p = 0;
+    bool negativo = false;
+    if (exponente != 0 || mantisa != 0) {
+        if ((mantisa >> 63) == 0 || exponente == 0x7FFF)
+            return false; // subnormal, codificación no admitida, infinito o NaN
+        const int q = exponente - 16383 - 63;
+        if (q > 0 || q < -MaximoBitsFraccion)
+            return false;
+        negativo = (signoExponente & 0x8000) != 0;
+        const int bits = -q;
+        const std::uint64_t entera = bits >= 64 ? 0 : mantisa >> bits;
+        Fraccion fraccion(bits >= 64 ? u128{mantisa} : u128{mantisa & ((std::uint64_t{1} << bits) - 1)}, bits);
+
+        int faltan = 0; // cifras significativas que quedan por sacar de la fracción
+        int comparacion = 0; // lo que sigue a las 18 cifras frente a media unidad de la última
+        bool hecho = false;
+        if (entera != 0) {
+            const int n = CuentaCifras(entera);
+            if (n >= CifrasSignificativas) {
+                // Las 18 cifras salen de la parte entera; la fracción solo decide empates.
+                const int sobran = n - CifrasSignificativas;
+                p = sobran;
+                d = entera / Potencia10[sobran];
+                if (sobran == 0) {
+                    comparacion = fraccion.ComparaMitad();
+                } else {
+                    const std::uint64_t resto = entera % Potencia10[sobran];
+                    const std::uint64_t mitad = 5 * Potencia10[sobran - 1];
+                    comparacion = resto < mitad ? -1 : resto > mitad ? 1 : fraccion.Nula() ? 0 : 1;
+                }
+                hecho = true;
+            } else {
+                d = entera;
+                faltan = CifrasSignificativas - n;
+                p = -faltan;
+            }
+        } else {
+            // Ceros tras el punto hasta la primera cifra significativa.
+            int sacadas = 0;
+            for (;;) {
+                const int k = std::min(fraccion.MaximoGrupo(), CifrasSignificativas);
+                const std::uint64_t v = fraccion.Saca(k);
+                sacadas += k;
+                if (v != 0) {
+                    d = v;
+                    faltan = CifrasSignificativas - CuentaCifras(v);
+                    p = -(sacadas + faltan);
+                    break;
+                }
+            }
+        }
+        if (!hecho) {
+            while (faltan > 0) {
+                const int k = std::min(faltan, fraccion.MaximoGrupo());
+                d = d * Potencia10[k] + fraccion.Saca(k);
+                faltan -= k;
+            }
+            comparacion = fraccion.ComparaMitad();
+        }
+        // Con 18 nueves d llega a 10^18: es el mismo valor y lo que sigue vale igual.
+        if (comparacion > 0 || (comparacion == 0 && (d & 1) != 0))
+            ++d;
+    }
+
+    // Redondeo de d·10^p en el último decimal, a la mitad hacia arriba sobre las 18 cifras.
+    const int escala = p + decimales; // n = d·10^escala en unidades del último decimal
+    u128 n = 0;
+    if (escala >= 0) {
+        n = d;
+        for (int e = escala; e > 0;) {
+            const int k = std::min(e, 19);
+            n *= Potencia10[k];
+            e -= k;
+        }
+    } else if (-escala <= CifrasSignificativas) {
+        const int quita = -escala;
+        n = d / Potencia10[quita];
+        if ((d / Potencia10[quita - 1]) % 10 >= 5)
+            ++n;
+    }
+
+    char buf[64];
+    char* const fin = buf + sizeof buf;
+    char* c = fin;
+    const std::uint64_t unidad = Potencia10[decimales];
+    u128 enteros = 0;
+    std::uint64_t decimalesValor = 0;
+    if ((n >> 64) == 0) {
+        const auto n64 = static_cast<std::uint64_t>(n);
+        enteros = n64 / unidad;
+        decimalesValor = n64 % unidad;
+    } else {
+        enteros = n / unidad;
+        decimalesValor = static_cast<std::uint64_t>(n % unidad);
+    }
+    if (decimales > 0) {
+        c = EscribeHaciaAtras(c, decimalesValor, decimales);
+        *--c = '.';
+    }
+    if ((enteros >> 64) == 0) {
+        c = EscribeHaciaAtras(c, static_cast<std::uint64_t>(enteros), 1);
+    } else {
+        c = EscribeHaciaAtras(c, static_cast<std::uint64_t>(enteros % Potencia10[19]), 19);
+        c = EscribeHaciaAtras(c, static_cast<std::uint64_t>(enteros / Potencia10[19]), 1);
+    }
+    if (negativo)
+        *--c = '-';
+    texto.assign(c, fin);
+    return true;
+}
+
+} // namespace
+
+std::string RedondeaDecimal(long double x, int decimales)
+{
+    std::string texto;
+    if (RedondeaDecimalRapido(x, decimales, texto))
+        return texto;
+    return RedondeaDecimalGeneral(x, decimales);
 }
 
 std::string AlineaDerecha(const std::string& texto, std::size_t ancho)

@@ -1,6 +1,9 @@
 #include "project/real48.h"
 
+#include <cfenv>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 long double Real48::maximo()
 {
@@ -12,24 +15,61 @@ long double Real48::minimo()
     return std::ldexp(1.0L, -128);
 }
 
+// Un long double (x87, 80 bits) es una mantisa de 64 bits con el bit entero
+// explícito y 16 bits de signo y exponente (sesgo 16383). El redondeo se hace
+// sobre esos bits: la mantisa guarda 40 bits significativos, así que se suma la
+// mitad de los 24 que se descartan (empate lejos de cero, sea cual sea el signo)
+// y se borran; un acarreo fuera de la mantisa sube el exponente.
 long double Real48::redondea(long double x)
 {
-    if (std::isnan(x))
-        throw ErrorOperacionNoValida();
-    if (std::isinf(x))
+    static_assert(std::numeric_limits<long double>::digits == 64 && sizeof(long double) >= 10,
+                  "long double debe ser el real extendido de 80 bits");
+    constexpr int SesgoExtendido = 16383;
+    constexpr unsigned ExponenteMaximo = SesgoExtendido + 126; // el de Real48::maximo()
+    constexpr unsigned ExponenteMinimo = SesgoExtendido - 128; // el de Real48::minimo()
+    constexpr std::uint64_t BitEntero = std::uint64_t{1} << 63;
+    constexpr std::uint64_t Descartados = (std::uint64_t{1} << 24) - 1;
+
+    std::uint64_t mantisa = 0;
+    std::uint16_t signoExponente = 0;
+    std::memcpy(&mantisa, &x, sizeof mantisa);
+    std::memcpy(&signoExponente, reinterpret_cast<const unsigned char*>(&x) + 8, sizeof signoExponente);
+    unsigned exponente = signoExponente & 0x7FFFu;
+
+    if (exponente == 0x7FFF || (exponente != 0 && (mantisa & BitEntero) == 0)) {
+        // Infinitos, NaN y las codificaciones que el coprocesador no admite
+        // (estas últimas las trata como NaN, con el indicador de operación no válida).
+        if (std::isnan(x))
+            throw ErrorOperacionNoValida();
         throw ErrorDesbordamiento();
-    if (x == 0.0L)
+    }
+    // Cero, subnormales y pseudosubnormales quedan muy por debajo de 2^-128; lo
+    // que está justo debajo aún puede llegar a 2^-128 al redondear.
+    if (exponente + 1 < ExponenteMinimo)
         return 0.0L;
-    int e = 0;
-    const long double m = std::frexp(std::fabs(x), &e); // m en [0.5, 1)
-    // 40 bits significativos: el 1 implícito y los 39 de la fracción.
-    long double r = std::round(std::ldexp(m, 40)); // a la mitad, lejos de cero
-    long double magnitud = std::ldexp(r, e - 40);
-    if (magnitud > maximo())
+
+    const std::uint64_t sumada = mantisa + (Descartados + 1) / 2;
+    if (sumada < mantisa) {
+        // Acarreo: la magnitud redondeada es 2^64 · 2^(exponente - sesgo - 63).
+        mantisa = BitEntero;
+        ++exponente;
+        if (exponente == 0x7FFF)
+            std::feraiseexcept(FE_OVERFLOW | FE_INEXACT); // ni siquiera cabe en extendido
+    } else {
+        mantisa = sumada & ~Descartados;
+    }
+    if (exponente > ExponenteMaximo)
         throw ErrorDesbordamiento();
-    if (magnitud < minimo())
+    if (exponente < ExponenteMinimo)
         return 0.0L;
-    return std::signbit(x) ? -magnitud : magnitud;
+
+    unsigned char bytes[sizeof(long double)] = {};
+    signoExponente = static_cast<std::uint16_t>((signoExponente & 0x8000u) | exponente);
+    std::memcpy(bytes, &mantisa, sizeof mantisa);
+    std::memcpy(bytes + 8, &signoExponente, sizeof signoExponente);
+    long double r;
+    std::memcpy(&r, bytes, sizeof r);
+    return r;
 }
 
 std::array<std::uint8_t, 6> Real48::bytes() const

@@ -1,9 +1,12 @@
 #include "project/formato.h"
+#include "project/formato_interno.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <random>
 
 TEST(FormatoReal, Ejemplos)
 {
@@ -39,6 +42,90 @@ TEST(RedondeaDecimal, DosDecimalesParaLasCeldas)
     EXPECT_EQ(RedondeaDecimal(-0.001L, 2), "-0.00");
     EXPECT_EQ(AlineaDerecha(RedondeaDecimal(54.973L, 2), 8), "   54.97");
     EXPECT_EQ(AlineaDerecha("123456789", 8), "123456789");
+}
+
+TEST(RedondeaDecimal, EmpatesYBordesDeLasDieciochoCifras)
+{
+    struct Caso {
+        long double valor;
+        int decimales;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        // Empate exacto en la cifra 19: al par; luego los decimales no cambian nada.
+        {100000000000000000.5L, 2, "100000000000000000.00"},
+        {100000000000000001.5L, 2, "100000000000000002.00"},
+        {12345678901234567.25L, 1, "12345678901234567.2"},
+        {12345678901234567.75L, 1, "12345678901234567.8"},
+        {-12345678901234567.25L, 0, "-12345678901234567"},
+        // Empate en los decimales sobre un valor exacto: a la mitad hacia arriba.
+        {1.125L, 2, "1.13"},
+        {-1.125L, 2, "-1.13"},
+        {2.5L, 0, "3"},
+        {0.5L, 0, "1"},
+        {0.0625L, 3, "0.063"},
+        // Enteros de 19 y 20 cifras, a ambos lados de 2^64.
+        {1000000000000000005.0L, 2, "1000000000000000000.00"},
+        {1000000000000000015.0L, 2, "1000000000000000020.00"},
+        {10000000000000000050.0L, 0, "10000000000000000000"},
+        {10000000000000000150.0L, 0, "10000000000000000200"},
+        {18446744073709551615.0L, 2, "18446744073709551600.00"},
+        {18446744073709551616.0L, 3, "18446744073709551600.000"},
+        // 1 - 2^-64 tiene 18 nueves: sube a 1.
+        {1.0L - std::ldexp(1.0L, -64), 3, "1.000"},
+        {-(1.0L - std::ldexp(1.0L, -64)), 0, "-1"},
+        // Diminutos: ceros o "-0"; más decimales de los que da la vía entera.
+        {std::ldexp(1.0L, -61), 2, "0.00"},
+        {-std::ldexp(1.0L, -70), 3, "-0.000"},
+        {-0.0L, 2, "0.00"},
+        {0.1L, 20, "0.10000000000000000000"},
+        {1e30L, 2, "1000000000000000000000000000000.00"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(RedondeaDecimal(c.valor, c.decimales), c.texto) << static_cast<double>(c.valor);
+}
+
+TEST(RedondeaDecimal, IgualQueLaViaGeneral)
+{
+    // Valores cerca de los empates a 2 y 3 decimales, empates exactos en la cifra
+    // 19 y mantisas cualesquiera de 2^-64 a 2^66, con los dos signos.
+    std::mt19937_64 azar(612);
+    for (int i = 0; i < 150000; ++i) {
+        long double x = 0;
+        int decimales = 2 + static_cast<int>(azar() % 2);
+        switch (i % 4) {
+        case 0: {
+            const long double paso = decimales == 2 ? 0.01L : 0.001L;
+            x = (static_cast<long double>(azar() % 100000000) + 0.5L) * paso;
+            for (int j = static_cast<int>(azar() % 7); j > 0; --j)
+                x = std::nextafter(x, i % 8 == 0 ? 0.0L : 1e30L);
+            break;
+        }
+        case 1: {
+            // impar / 2^k con 19 cifras significativas: empate exacto a 18 cifras.
+            const int k = 1 + static_cast<int>(azar() % 26);
+            std::uint64_t cinco = 1;
+            for (int j = 0; j < k; ++j)
+                cinco *= 5;
+            const std::uint64_t desde = 1000000000000000000ULL / cinco + 1;
+            const std::uint64_t impar = (desde + azar() % (9 * desde)) | 1;
+            x = std::ldexp(static_cast<long double>(impar), -k);
+            break;
+        }
+        case 2: {
+            const int e = static_cast<int>(azar() % 131) - 64;
+            x = std::ldexp(static_cast<long double>(azar() | (std::uint64_t{1} << 63)), e - 63);
+            decimales = static_cast<int>(azar() % 20);
+            break;
+        }
+        default:
+            x = Real48(static_cast<long double>(azar() % 10000000) / 997.0L);
+        }
+        if (azar() % 2 != 0)
+            x = -x;
+        ASSERT_EQ(RedondeaDecimal(x, decimales), RedondeaDecimalGeneral(x, decimales))
+            << static_cast<double>(x) << " con " << decimales;
+    }
 }
 
 TEST(LeeReal, TextosValidosYNoValidos)

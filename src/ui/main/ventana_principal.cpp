@@ -9,6 +9,9 @@
 #include "project/interaccion.h"
 #include "ui/main/avisos.h"
 #include "ui/main/textos_principal.h"
+#include "ui/dialogs/conecta_dialogos.h"
+#include "ui/report/calcular.h"
+#include "ui/results/calcular_todo.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -169,6 +172,9 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre)
     InstalaAyudaContextual();
     CreaControles();
     CreaMenus();
+    ConectaDialogos(*this);
+    ConectaInforme(*this);
+    ConectaTablas(*this);
     resize(AnchoCliente, AltoCliente + menuBar()->sizeHint().height());
     if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
         QRect r = frameGeometry();

@@ -22,7 +22,6 @@ struct Ventana {
     Ventana()
     {
         interaccion.respuestaPorDefecto = ResultadoSi;
-        ConectaDialogos(principal);
         DatosCalculo& d = Datos();
         d.Di = 0.4L;
         d.De = 0.5L;

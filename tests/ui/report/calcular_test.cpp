@@ -19,7 +19,6 @@ TEST(Calcular, AvisosYDespuesLaMemoriaModalConLosTextosDeLaVentana)
     InteraccionPrueba interaccion;
     interaccion.respuestaPorDefecto = ResultadoSi;
     TForm1 ventana;
-    ConectaInforme(ventana);
     DatosCalculo& d = Datos();
     // Tubo de 600 mm con pared de 70 mm (mínimo 75) en una zanja de 1 m (pide 1.3).
     d.Di = 0.6L;

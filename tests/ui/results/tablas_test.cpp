@@ -497,7 +497,6 @@ TEST_F(CalcularTodo, AvisosEnSuOrdenYTablaSegunLaInstalacion)
     EXPECT_EQ(Ejecuta([&] { EjecutaCalcularTodo(ventana); }), "TResultadoZanjas");
     PonTerraplen(Datos());
     EXPECT_EQ(Ejecuta([&] { EjecutaCalcularTodo(ventana); }), "TResultadoTerraplen");
-    ConectaTablas(ventana);
     EXPECT_EQ(Ejecuta([&] { ventana.Calculartodo->trigger(); }), "TResultadoTerraplen");
     EXPECT_EQ(interaccion.De("Mensaje").size(), 2u);
     // La tabla se destruye al cerrarse.

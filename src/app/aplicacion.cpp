@@ -3,10 +3,16 @@
 #include "project/interaccion.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <exception>
 
-Aplicacion::Aplicacion(int& argc, char** argv) : QApplication(argc, argv) {}
+Aplicacion::Aplicacion(int& argc, char** argv) : QApplication(argc, argv)
+{
+    TraduceQt(*this);
+}
 
 bool Aplicacion::notify(QObject* receptor, QEvent* evento)
 {
@@ -28,4 +34,15 @@ void NombraAplicacion()
     QApplication::setOrganizationName(QString());
     QGuiApplication::setDesktopFileName("calculo-tubos");
     QApplication::setWindowIcon(QIcon(":/imagenes/marca/Icono.svg"));
+}
+
+void TraduceQt(QCoreApplication& aplicacion)
+{
+    // Los diálogos propios de Qt (ficheros, impresión, botones estándar) en español.
+    auto* traductor = new QTranslator(&aplicacion);
+    if (traductor->load(QLocale(QLocale::Spanish, QLocale::Spain), "qtbase", "_",
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traductor);
+    else
+        delete traductor;
 }

@@ -15,3 +15,6 @@ public:
 // Nombre del programa para el sistema (título de la aplicación, entrada de
 // escritorio e icono), sin tocar el nombre que Qt añadiría a los títulos.
 void NombraAplicacion();
+
+// Instala la traducción al español de los textos propios de Qt.
+void TraduceQt(QCoreApplication& aplicacion);

@@ -23,6 +23,17 @@ QString Q(const std::string& s)
     return QString::fromStdString(s);
 }
 
+// Textos de los botones en español aunque falte la traducción de Qt.
+void TextosBotones(QMessageBox& caja)
+{
+    const std::pair<QMessageBox::StandardButton, const char*> textos[] = {
+        {QMessageBox::Ok, "&Aceptar"}, {QMessageBox::Cancel, "&Cancelar"},
+        {QMessageBox::Yes, "&Sí"},     {QMessageBox::No, "&No"}};
+    for (const auto& [boton, texto] : textos)
+        if (QAbstractButton* b = caja.button(boton))
+            b->setText(QString::fromUtf8(texto));
+}
+
 } // namespace
 
 QString FiltroQt(const std::string& filtro)
@@ -48,6 +59,7 @@ int InteraccionQt::Mensaje(const std::string& texto, const std::string& titulo, 
         caja.setStandardButtons(QMessageBox::Ok);
         break;
     }
+    TextosBotones(caja);
     const int r = caja.exec();
     if (r == QMessageBox::Yes)
         return ResultadoSi;
@@ -66,6 +78,7 @@ int InteraccionQt::Mensaje(const std::string& texto, const std::string& titulo, 
 void InteraccionQt::ErrorEstandar(const std::string& texto)
 {
     QMessageBox caja(QMessageBox::Critical, Q(TituloAplicacion), Q(texto), QMessageBox::Ok, Dueno());
+    TextosBotones(caja);
     caja.exec();
 }
 
@@ -76,6 +89,7 @@ int InteraccionQt::DialogoError(const std::string& texto, bool soloCancelar)
         caja.setStandardButtons(QMessageBox::Cancel);
     else
         caja.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    TextosBotones(caja);
     return caja.exec() == QMessageBox::Ok ? ResultadoOk : ResultadoCancelar;
 }
 

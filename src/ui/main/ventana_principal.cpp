@@ -7,9 +7,10 @@
 #include "engine/catalogo.h"
 #include "project/formato.h"
 #include "project/interaccion.h"
-#include "ui/main/avisos.h"
-#include "ui/main/textos_principal.h"
 #include "ui/dialogs/conecta_dialogos.h"
+#include "ui/main/avisos.h"
+#include "ui/main/ordenes_archivo.h"
+#include "ui/main/textos_principal.h"
 #include "ui/report/calcular.h"
 #include "ui/results/calcular_todo.h"
 
@@ -213,8 +214,12 @@ void TForm1::CreaControles()
     MSeccion = Memo(l, QRect(372, 16, 257, 33));
     Etiqueta(l, "Cliente:", 320, 50)->resize(52, 16);
     MCliente = Memo(l, QRect(372, 52, 257, 29));
-    for (QPlainTextEdit* m : {MObra, MSeccion, MCliente})
-        connect(m, &QPlainTextEdit::textChanged, this, [] { Datos().Modificado = true; });
+    for (const AreaTexto a : {AreaTexto::Obra, AreaTexto::Seccion, AreaTexto::Cliente}) {
+        connect(Area(a), &QPlainTextEdit::textChanged, this, [this, a] {
+            Datos().Modificado = true;
+            lineaVaciaSola_[static_cast<std::size_t>(a)] = false;
+        });
+    }
 
     // DATOS DE INSTALACIÓN
     Titulo(l, "DATOS DE INSTALACIÓN", 4, 80);
@@ -447,6 +452,11 @@ void TForm1::CreaMenus()
     Acercade1 = opcion(Interrogacion1, "Acerca de ...", nullptr, -1);
     Ayuda1 = opcion(Interrogacion1, "Ayuda", nullptr, 0);
 
+    connect(Abrir, &QAction::triggered, this, &TForm1::AbrirClick);
+    connect(LimpiarDatos1, &QAction::triggered, this, &TForm1::LimpiarDatos1Click);
+    connect(Guardar, &QAction::triggered, this, &TForm1::GuardarClick);
+    connect(Guardarcomo1, &QAction::triggered, this, &TForm1::Guardarcomo1Click);
+    connect(Imprimir1, &QAction::triggered, this, &TForm1::Imprimir1Click);
     connect(Salir1, &QAction::triggered, this, &QWidget::close);
     connect(Acercade1, &QAction::triggered, this, [this] {
         TAcercaDe acerca(this);
@@ -558,35 +568,48 @@ QPlainTextEdit* TForm1::Area(AreaTexto area) const
     return MCliente;
 }
 
-std::vector<std::string> TForm1::Lineas(AreaTexto area) const
+std::vector<std::string> TForm1::LineasTexto(AreaTexto area) const
 {
     std::vector<std::string> lineas;
-    const QString texto = Area(area)->toPlainText();
+    // El texto tal cual (toPlainText cambiaría los blancos duros por blancos);
+    // los saltos de línea dentro de un párrafo también separan líneas.
+    QString texto = Area(area)->document()->toRawText();
     if (texto.isEmpty())
         return lineas;
-    for (const QString& l : texto.split('\n'))
+    texto.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    for (const QString& l : texto.split(u'\n'))
         lineas.push_back(l.toStdString());
     return lineas;
 }
 
-void TForm1::PonLineas(AreaTexto area, const std::vector<std::string>& lineas)
+void TForm1::VaciaTexto(AreaTexto area)
+{
+    Area(area)->clear();
+}
+
+void TForm1::PonLineasTexto(AreaTexto area, const std::vector<std::string>& lineas)
 {
     QStringList l;
     for (const auto& s : lineas)
         l << Q(s);
-    Area(area)->setPlainText(l.join('\n'));
+    Area(area)->setPlainText(l.join(u'\n'));
 }
 
 void TForm1::AnadeLinea(AreaTexto area, const std::string& linea)
 {
     QPlainTextEdit* m = Area(area);
-    if (m->document()->isEmpty())
-        m->setPlainText(Q(linea));
-    else
+    bool& vaciaSola = lineaVaciaSola_[static_cast<std::size_t>(area)];
+    if (!m->document()->isEmpty()) {
         m->appendPlainText(Q(linea));
+    } else if (vaciaSola) {
+        m->setPlainText(u'\n' + Q(linea));
+    } else {
+        m->setPlainText(Q(linea));
+        vaciaSola = linea.empty(); // después del manejador, que lo borra
+    }
 }
 
-void TForm1::VuelveAlPrincipio()
+void TForm1::SubeTextosAlPrincipio()
 {
     for (QPlainTextEdit* m : {MObra, MSeccion, MCliente}) {
         m->moveCursor(QTextCursor::Start);
@@ -714,7 +737,10 @@ void TForm1::EditEsChange(const QString& texto)
 
 // Con TERRAPLEN, n y el factor de apoyo de la clase elegida siguen a las alturas
 // de relleno; el campo del factor muestra el valor con tres decimales y la clase
-// se conserva aunque el manejador del campo la cambie.
+// se conserva aunque el manejador del campo la cambie. El registro se queda con
+// el factor que se ve también cuando el campo ya mostraba ese texto y su
+// manejador no corre (al abrir un fichero, por ejemplo): así el cálculo usa el
+// mismo factor antes de guardar y después de volver a abrir.
 void TForm1::PasoTerraplen()
 {
     DatosCalculo& d = Datos();
@@ -726,6 +752,7 @@ void TForm1::PasoTerraplen()
         d.Fap = FactorApoyoTerraplen(d.n, d.hr, d.De, d.TipoApoyo + 1);
     const std::uint8_t apoyo = d.TipoApoyo;
     Muestra(EFap, d.Fap);
+    d.Fap = Lee(EFap->text()).valor;
     d.TipoApoyo = apoyo;
 }
 
@@ -840,4 +867,31 @@ void TForm1::TabbedNotebook1Change(int indice)
             }
         }
     });
+}
+
+// --- Órdenes del menú "&Archivo" ------------------------------------------
+
+void TForm1::AbrirClick()
+{
+    AbreFicheroDatos(Datos(), *this);
+}
+
+void TForm1::GuardarClick()
+{
+    GuardaFicheroDatos(Datos(), *this);
+}
+
+void TForm1::Guardarcomo1Click()
+{
+    GuardaFicheroDatosComo(Datos(), *this);
+}
+
+void TForm1::LimpiarDatos1Click()
+{
+    LimpiaDatos(Datos(), *this);
+}
+
+void TForm1::Imprimir1Click()
+{
+    EspecificaImpresora();
 }

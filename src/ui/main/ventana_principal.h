@@ -11,11 +11,13 @@
 // PonPagina); solo los cambios del usuario lo hacen.
 
 #include "project/datos_calculo.h"
+#include "project/fichero_datos.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -31,10 +33,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
-// Las tres áreas de texto de la descripción de la obra.
-enum class AreaTexto { Obra, Seccion, Cliente };
-
-class TForm1 : public QMainWindow, public VentanaDatos {
+class TForm1 : public QMainWindow, public VentanaFichero {
     Q_OBJECT
 public:
     // Crea la ventana sobre el registro Datos(): ValoresIniciales, PintaVariables
@@ -46,9 +45,18 @@ public:
     void VaciaTextos() override;
     void PonTitulo(const std::string& titulo) override;
 
+    // VentanaFichero. Las líneas de las áreas de texto van en UTF-8; un área
+    // vacía no tiene ninguna. Todo cambio de un área, también los de AnadeLinea,
+    // VaciaTexto y PonLineasTexto, pasa por su manejador y pone Modificado.
+    std::vector<std::string> LineasTexto(AreaTexto area) const override;
+    void VaciaTexto(AreaTexto area) override;
+    void AnadeLinea(AreaTexto area, const std::string& linea) override;
+    void PonLineasTexto(AreaTexto area, const std::vector<std::string>& lineas) override;
+    // Lleva las tres áreas a su primera línea.
+    void SubeTextosAlPrincipio() override;
     // Muestra todo el registro en los controles. Los campos cuyo texto cambia
     // ejecutan su manejador, así que puede dejar Modificado a true.
-    void PintaVariables();
+    void PintaVariables() override;
     // Lqt := carga de tráfico de Di, hr y el vehículo elegido, con " kN/m".
     void MuestraCargaTrafico();
     // Avisos de espesor mínimo y de resguardo lateral (también al salir de EditEs
@@ -56,13 +64,14 @@ public:
     void CompruebaEs();
     void CompruebaB();
 
-    // Líneas de un área de texto, en UTF-8; un área vacía no tiene ninguna.
+    // El control de un área de texto.
     QPlainTextEdit* Area(AreaTexto area) const;
-    std::vector<std::string> Lineas(AreaTexto area) const;
-    void PonLineas(AreaTexto area, const std::vector<std::string>& lineas);
-    void AnadeLinea(AreaTexto area, const std::string& linea);
-    // Vuelve las tres áreas a su primera línea.
-    void VuelveAlPrincipio();
+    // Lo mismo que LineasTexto y PonLineasTexto.
+    std::vector<std::string> Lineas(AreaTexto area) const { return LineasTexto(area); }
+    void PonLineas(AreaTexto area, const std::vector<std::string>& lineas)
+    {
+        PonLineasTexto(area, lineas);
+    }
 
     // Escribe la caja de diámetros sin ejecutar su manejador.
     void PonTextoDiametro(const QString& texto);
@@ -123,7 +132,7 @@ public:
     QLabel* Lqt;
     QComboBox* ComboTrafico;
 
-    // Menús. Salir, Acerca de, Ayuda y Memoria de Cálculo ya están conectados.
+    // Menús, con sus órdenes conectadas.
     QMenu* Archivo1;
     QAction* Abrir;
     QAction* LimpiarDatos1;
@@ -161,9 +170,20 @@ private:
     void ComboTraficoChange(int indice);
     void TabbedNotebook1Change(int indice);
 
+    // Órdenes del menú "&Archivo" (ui/main/ordenes_archivo.h).
+    void AbrirClick();
+    void GuardarClick();
+    void Guardarcomo1Click();
+    void LimpiarDatos1Click();
+    void Imprimir1Click();
+
     QWidget* lienzo_ = nullptr;
     QPointer<QDialog> presentacion_;
     bool mostrada_ = false;
+    // Por área: contiene una sola línea, vacía, puesta por AnadeLinea. El
+    // control no la distingue de un área sin líneas; la línea siguiente va
+    // detrás de ella.
+    std::array<bool, 3> lineaVaciaSola_{};
 };
 
 // La ventana principal del programa (la última creada), o nullptr si no hay.

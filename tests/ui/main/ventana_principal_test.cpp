@@ -388,6 +388,16 @@ TEST_F(VentanaPrincipal, AreasDeTextoPorLineasConLimiteYModificado)
     EXPECT_EQ(f->Lineas(AreaTexto::Cliente),
               (std::vector<std::string>{"Ayuntamiento", "Servicio de aguas"}));
     EXPECT_EQ(f->Area(AreaTexto::Seccion), f->MSeccion);
+    // Una primera línea vacía añadida no se pierde; el blanco duro se conserva.
+    f->VaciaTexto(AreaTexto::Cliente);
+    EXPECT_TRUE(f->LineasTexto(AreaTexto::Cliente).empty());
+    d.Modificado = false;
+    f->AnadeLinea(AreaTexto::Cliente, "");
+    EXPECT_TRUE(d.Modificado);
+    f->AnadeLinea(AreaTexto::Cliente, "Servicio\u00a0de aguas");
+    f->AnadeLinea(AreaTexto::Cliente, "");
+    EXPECT_EQ(f->LineasTexto(AreaTexto::Cliente),
+              (std::vector<std::string>{"", "Servicio\u00a0de aguas", ""}));
 
     f->PonLineas(AreaTexto::Seccion, {std::string(398, 'x')});
     f->MSeccion->moveCursor(QTextCursor::End);

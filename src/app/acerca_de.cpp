@@ -1,13 +1,12 @@
 #include "app/acerca_de.h"
 
-#include "app/dibujo_svg.h"
+#include "app/centrado.h"
 #include "project/interaccion.h"
+#include "ui/printing/imagen_vectorial.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 const char* const CreditosDesarrollo[5] = {
     "Equipo de desarrollo de Cálculo de Tubos",
@@ -58,7 +57,7 @@ TAcercaDe::TAcercaDe(QWidget* padre) : QDialog(padre)
     panel->setFrameShadow(QFrame::Raised);
     panel->setGeometry(1, 1, 291, 260);
 
-    auto* logo = new DibujoSvg(":/imagenes/marca/LogoDesarrollador.svg", panel);
+    auto* logo = new ImagenVectorial(":/imagenes/marca/LogoDesarrollador.svg", panel);
     logo->setGeometry((panel->width() - 284) / 2, 4, 284, 137);
     LNombre = Linea(panel, QString::fromUtf8(CreditosDesarrollo[0]), 145, 13, true);
     Linea(panel, QString::fromUtf8(CreditosDesarrollo[1]), 166, 12, false);
@@ -76,9 +75,5 @@ TAcercaDe::TAcercaDe(QWidget* padre) : QDialog(padre)
     BSalir->setDefault(true);
     connect(BSalir, &QPushButton::clicked, this, &QDialog::accept);
 
-    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
-        QRect r(QPoint(0, 0), size());
-        r.moveCenter(pantalla->availableGeometry().center());
-        move(r.topLeft());
-    }
+    CentraEnPantalla(*this);
 }

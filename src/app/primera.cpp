@@ -1,13 +1,12 @@
 #include "app/primera.h"
 
-#include "app/dibujo_svg.h"
+#include "app/centrado.h"
 #include "project/interaccion.h"
+#include "ui/printing/imagen_vectorial.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -47,7 +46,7 @@ TPrimera::TPrimera(QWidget* padre) : QDialog(padre)
     LVersion = Rotulo(this, TextoVersion, QRect(8, 6, 120, 16), 13, true);
     LVersion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* logo = new DibujoSvg(":/imagenes/marca/LogoAsociacion.svg", this, false);
+    auto* logo = new ImagenVectorial(":/imagenes/marca/LogoAsociacion.svg", this);
     logo->setGeometry(4, 24, 233, 237);
     Rotulo(this, "Tubos de hormigón armado para saneamiento y drenaje", QRect(0, 264, 241, 34), 12,
            true);
@@ -73,7 +72,7 @@ TPrimera::TPrimera(QWidget* padre) : QDialog(padre)
     negro.setColor(QPalette::WindowText, Qt::black);
     LTitulo->setPalette(negro);
 
-    auto* instituto = new DibujoSvg(":/imagenes/marca/LogoInstituto.svg", this, false);
+    auto* instituto = new ImagenVectorial(":/imagenes/marca/LogoInstituto.svg", this);
     instituto->setGeometry(373, 40, 161, 77);
     Rotulo(this, "Cálculo estructural según la norma UNE 127 010", QRect(370, 122, 166, 50), 12,
            true);
@@ -84,9 +83,5 @@ TPrimera::TPrimera(QWidget* padre) : QDialog(padre)
     BContinuar->setDefault(true);
     connect(BContinuar, &QPushButton::clicked, this, &QDialog::accept);
 
-    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
-        QRect r(QPoint(0, 0), size());
-        r.moveCenter(pantalla->availableGeometry().center());
-        move(r.topLeft());
-    }
+    CentraEnPantalla(*this);
 }

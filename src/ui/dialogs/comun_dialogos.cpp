@@ -2,13 +2,11 @@
 
 #include <QFile>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QSvgRenderer>
 #include <QToolButton>
 #include <qdrawutil.h>
@@ -36,17 +34,6 @@ QLabel* Etiqueta(QWidget* padre, const QString& texto, int x, int y, const QFont
     l->move(x, y);
     l->adjustSize();
     return l;
-}
-
-void CentraEnPantalla(QWidget& ventana)
-{
-    QScreen* pantalla = ventana.screen() ? ventana.screen() : QGuiApplication::primaryScreen();
-    if (!pantalla)
-        return;
-    const QRect zona = pantalla->availableGeometry();
-    const QSize marco = ventana.frameGeometry().size();
-    ventana.move(zona.x() + (zona.width() - marco.width()) / 2,
-                 zona.y() + (zona.height() - marco.height()) / 2);
 }
 
 QPushButton* Boton(QWidget* padre, const QString& texto, const QString& dibujo)

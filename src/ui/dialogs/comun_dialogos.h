@@ -3,6 +3,8 @@
 // con bisel, etiquetas colocadas en píxeles, fracciones, dibujos vectoriales y
 // los botones de ayuda y cancelar.
 
+#include "app/centrado.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -22,9 +24,6 @@ QFont FuenteDialogo(int pixeles, bool negrita = false, bool subrayada = false);
 // fondo opaco pinta el color de fondo de su padre y tapa lo dibujado debajo.
 QLabel* Etiqueta(QWidget* padre, const QString& texto, int x, int y, const QFont& fuente,
                  const QColor& color = Qt::black, bool fondoOpaco = false);
-
-// Pone la ventana en el centro de la pantalla que la contiene.
-void CentraEnPantalla(QWidget& ventana);
 
 // Botón de pulsar sin activación por Intro, con su dibujo si el recurso existe.
 QPushButton* Boton(QWidget* padre, const QString& texto, const QString& dibujo = QString());

@@ -1,13 +1,14 @@
 #include "ui/main/ventana_principal.h"
 
 #include "app/acerca_de.h"
+#include "app/centrado.h"
 #include "app/ayuda_contextual.h"
-#include "app/dibujo_svg.h"
 #include "engine/apoyo_terraplen.h"
 #include "engine/catalogo.h"
 #include "project/formato.h"
 #include "project/interaccion.h"
 #include "ui/dialogs/conecta_dialogos.h"
+#include "ui/printing/imagen_vectorial.h"
 #include "ui/main/avisos.h"
 #include "ui/main/ordenes_archivo.h"
 #include "ui/main/textos_principal.h"
@@ -27,7 +28,6 @@
 #include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -177,11 +177,7 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre)
     ConectaInforme(*this);
     ConectaTablas(*this);
     resize(AnchoCliente, AltoCliente + menuBar()->sizeHint().height());
-    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
-        QRect r = frameGeometry();
-        r.moveCenter(pantalla->availableGeometry().center());
-        move(r.topLeft());
-    }
+    CentraEnPantalla(*this);
 
     DatosCalculo& d = Datos();
     ValoresIniciales(d, this);
@@ -234,10 +230,12 @@ void TForm1::CreaControles()
         TabbedNotebook1->addTab(paginas[i], QString::fromUtf8(TextosInstalacion[i]));
         paginas[i]->installEventFilter(this);
     }
-    ImagenZanja = new DibujoSvg(":/imagenes/notebook/Zanja.svg", PaginaZanja);
-    ImagenTerraplen = new DibujoSvg(":/imagenes/notebook/Terraplen.svg", PaginaTerraplen);
+    ImagenZanja = new ImagenVectorial(":/imagenes/notebook/Zanja.svg", PaginaZanja);
+    ImagenTerraplen = new ImagenVectorial(":/imagenes/notebook/Terraplen.svg", PaginaTerraplen);
     ImagenZanjaTerraplenada =
-        new DibujoSvg(":/imagenes/notebook/ZanjaTerraplenada.svg", PaginaZanjaTerraplenada);
+        new ImagenVectorial(":/imagenes/notebook/ZanjaTerraplenada.svg", PaginaZanjaTerraplenada);
+    for (ImagenVectorial* imagen : {ImagenZanja, ImagenTerraplen, ImagenZanjaTerraplenada})
+        imagen->PonAjuste(ImagenVectorial::Ajuste::Proporcional);
     Etiqueta(PaginaTerraplen, "Altura sobre base terraplén:", 0, 0)->setObjectName("titulo");
     Etiqueta(PaginaTerraplen, "h'r= ", 0, 0)->setObjectName("letra");
     EditH1r = Campo(PaginaTerraplen, 0, 0, 87);
@@ -474,7 +472,7 @@ void TForm1::ColocaPagina(QWidget* pagina)
     const QPoint origen = pagina->mapTo(lienzo_, QPoint(0, 0));
     const auto lugar = [&](int x, int y) { return QPoint(x, y) - origen; };
     for (QObject* hijo : pagina->children()) {
-        if (auto* dibujo = qobject_cast<DibujoSvg*>(hijo)) {
+        if (auto* dibujo = qobject_cast<ImagenVectorial*>(hijo)) {
             const QPoint a = lugar(36, 0);
             dibujo->setGeometry(a.x(), 1, 200, pagina->height() - 2);
         }

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-class DibujoSvg;
+class ImagenVectorial;
 class QAction;
 class QComboBox;
 class QDialog;
@@ -93,9 +93,9 @@ public:
     QWidget* PaginaZanja;
     QWidget* PaginaTerraplen;
     QWidget* PaginaZanjaTerraplenada;
-    DibujoSvg* ImagenZanja;
-    DibujoSvg* ImagenTerraplen;
-    DibujoSvg* ImagenZanjaTerraplenada;
+    ImagenVectorial* ImagenZanja;
+    ImagenVectorial* ImagenTerraplen;
+    ImagenVectorial* ImagenZanjaTerraplenada;
 
     QFrame* PanelTubo;
     QComboBox* EditDi; // caja editable con los diámetros del catálogo, en mm

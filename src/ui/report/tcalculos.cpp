@@ -1,5 +1,7 @@
 #include "ui/report/tcalculos.h"
 
+#include "app/centrado.h"
+
 #include "project/interaccion.h"
 #include "project/real48.h"
 #include "ui/printing/imagen_vectorial.h"
@@ -7,14 +9,12 @@
 #include "ui/printing/marco.h"
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSvgRenderer>
 
@@ -163,10 +163,7 @@ TCalculos::TCalculos(const TextosVentanaPrincipal& textos, DatosCalculo& datos, 
     setPalette(p);
     setAutoFillBackground(true);
     CreaControles();
-    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
-        const QRect zona = pantalla->availableGeometry();
-        move(zona.center() - QPoint(AnchoVentana / 2, AltoVentana / 2));
-    }
+    CentraEnPantalla(*this);
 }
 
 TCalculos::~TCalculos() = default;

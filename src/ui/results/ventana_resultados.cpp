@@ -1,5 +1,7 @@
 #include "ui/results/ventana_resultados.h"
 
+#include "app/centrado.h"
+
 #include "app/ayuda_contextual.h"
 #include "engine/resultados.h"
 #include "project/datos_calculo.h"
@@ -10,12 +12,10 @@
 #include "ui/results/textos_resultados.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <qdrawutil.h>
 
@@ -36,17 +36,6 @@ QPushButton* Boton(QWidget* padre, const QString& texto, const QString& dibujo, 
     }
     b->setGeometry(caja);
     return b;
-}
-
-void CentraEnPantalla(QWidget& ventana)
-{
-    QScreen* pantalla = ventana.screen() ? ventana.screen() : QGuiApplication::primaryScreen();
-    if (!pantalla)
-        return;
-    const QRect zona = pantalla->availableGeometry();
-    const QSize marco = ventana.frameGeometry().size();
-    ventana.move(zona.x() + (zona.width() - marco.width()) / 2,
-                 zona.y() + (zona.height() - marco.height()) / 2);
 }
 
 } // namespace

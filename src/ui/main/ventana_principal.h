@@ -66,12 +66,6 @@ public:
 
     // El control de un área de texto.
     QPlainTextEdit* Area(AreaTexto area) const;
-    // Lo mismo que LineasTexto y PonLineasTexto.
-    std::vector<std::string> Lineas(AreaTexto area) const { return LineasTexto(area); }
-    void PonLineas(AreaTexto area, const std::vector<std::string>& lineas)
-    {
-        PonLineasTexto(area, lineas);
-    }
 
     // Escribe la caja de diámetros sin ejecutar su manejador.
     void PonTextoDiametro(const QString& texto);

@@ -10,9 +10,9 @@
 TextosVentanaPrincipal TextosDe(const TForm1& ventana)
 {
     TextosVentanaPrincipal t;
-    t.Obra = ventana.Lineas(AreaTexto::Obra);
-    t.Seccion = ventana.Lineas(AreaTexto::Seccion);
-    t.Cliente = ventana.Lineas(AreaTexto::Cliente);
+    t.Obra = ventana.LineasTexto(AreaTexto::Obra);
+    t.Seccion = ventana.LineasTexto(AreaTexto::Seccion);
+    t.Cliente = ventana.LineasTexto(AreaTexto::Cliente);
     t.Relleno = ventana.ComboRelleno->currentText().toStdString();
     t.Base = ventana.ComboBase->currentText().toStdString();
     t.Trafico = ventana.ComboTrafico->currentText().toStdString();

@@ -378,14 +378,14 @@ TEST_F(VentanaPrincipal, PintaVariablesMuestraElRegistroSinPasarPorLaCajaDeDiame
 
 TEST_F(VentanaPrincipal, AreasDeTextoPorLineasConLimiteYModificado)
 {
-    EXPECT_TRUE(f->Lineas(AreaTexto::Obra).empty());
-    f->PonLineas(AreaTexto::Obra, {"Colector norte", "", "Tramo 2"});
-    EXPECT_EQ(f->Lineas(AreaTexto::Obra),
+    EXPECT_TRUE(f->LineasTexto(AreaTexto::Obra).empty());
+    f->PonLineasTexto(AreaTexto::Obra, {"Colector norte", "", "Tramo 2"});
+    EXPECT_EQ(f->LineasTexto(AreaTexto::Obra),
               (std::vector<std::string>{"Colector norte", "", "Tramo 2"}));
     EXPECT_TRUE(d.Modificado);
     f->AnadeLinea(AreaTexto::Cliente, "Ayuntamiento");
     f->AnadeLinea(AreaTexto::Cliente, "Servicio de aguas");
-    EXPECT_EQ(f->Lineas(AreaTexto::Cliente),
+    EXPECT_EQ(f->LineasTexto(AreaTexto::Cliente),
               (std::vector<std::string>{"Ayuntamiento", "Servicio de aguas"}));
     EXPECT_EQ(f->Area(AreaTexto::Seccion), f->MSeccion);
     // Una primera línea vacía añadida no se pierde; el blanco duro se conserva.
@@ -399,7 +399,7 @@ TEST_F(VentanaPrincipal, AreasDeTextoPorLineasConLimiteYModificado)
     EXPECT_EQ(f->LineasTexto(AreaTexto::Cliente),
               (std::vector<std::string>{"", "Servicio\u00a0de aguas", ""}));
 
-    f->PonLineas(AreaTexto::Seccion, {std::string(398, 'x')});
+    f->PonLineasTexto(AreaTexto::Seccion, {std::string(398, 'x')});
     f->MSeccion->moveCursor(QTextCursor::End);
     QTest::keyClicks(f->MSeccion, "abcd");
     EXPECT_EQ(f->MSeccion->toPlainText(), QString(398, 'x') + "ab");
@@ -410,7 +410,7 @@ TEST_F(VentanaPrincipal, AreasDeTextoPorLineasConLimiteYModificado)
 
     f->VaciaTextos();
     for (auto a : {AreaTexto::Obra, AreaTexto::Seccion, AreaTexto::Cliente})
-        EXPECT_TRUE(f->Lineas(a).empty());
+        EXPECT_TRUE(f->LineasTexto(a).empty());
 }
 
 TEST_F(VentanaPrincipal, OrdenDelTeclado)

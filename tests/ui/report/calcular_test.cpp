@@ -31,8 +31,8 @@ TEST(Calcular, AvisosYDespuesLaMemoriaModalConLosTextosDeLaVentana)
     d.TipoTrafico = Ninguna;
     d.TipoBase = Roca;
     ventana.PintaVariables();
-    ventana.PonLineas(AreaTexto::Obra, {"Obra de prueba", "segunda línea"});
-    ventana.PonLineas(AreaTexto::Cliente, {"Cliente"});
+    ventana.PonLineasTexto(AreaTexto::Obra, {"Obra de prueba", "segunda línea"});
+    ventana.PonLineasTexto(AreaTexto::Cliente, {"Cliente"});
 
     QString instalacion, obra, trafico;
     bool modal = false;

@@ -1,15 +1,25 @@
-// Arranque del programa: título de la aplicación y fichero de ayuda, ventana
-// principal, ventana de presentación y bucle de eventos hasta que se cierra la
-// ventana principal.
+// Arranque del programa. Sin argumentos: título de la aplicación y fichero de
+// ayuda, ventana principal, ventana de presentación y bucle de eventos hasta
+// que se cierra la ventana principal. Con argumentos: el uso por lotes
+// (app/lote.h), sin pantalla y sin ninguna ventana.
 #include "app/aplicacion.h"
 #include "app/interaccion_qt.h"
+#include "app/lote.h"
 #include "app/primera.h"
 #include "app/visor_ayuda.h"
 #include "project/interaccion.h"
 #include "ui/main/ventana_principal.h"
 
+#include <iostream>
+
 int main(int argc, char** argv)
 {
+    if (PideLineaOrdenes(argc, argv)) {
+        PreparaLineaOrdenes();
+        Aplicacion app(argc, argv);
+        return EjecutaLineaOrdenes(QCoreApplication::arguments(), std::cout, std::cerr);
+    }
+
     Aplicacion app(argc, argv);
     InteraccionQt interaccion;
     PonInteraccion(&interaccion);

@@ -1,0 +1,44 @@
+#pragma once
+// Uso por lotes desde la línea de órdenes: la memoria de cálculo o la tabla de
+// clases de un fichero de datos en JSON por la salida estándar y, si se pide,
+// esa ventana impresa en un PDF, sin mostrar ninguna ventana.
+//
+//   calculo-tubos --informe FICHERO [--pdf SALIDA.pdf]
+//   calculo-tubos --tabla FICHERO [--pdf SALIDA.pdf]
+//   calculo-tubos --help | --version
+//
+// La lectura es la de la orden de abrir en un programa recién arrancado: se
+// crea la ventana principal (sin mostrarla) y LeeDatos lee el fichero con sus
+// manejadores. Cada error de lectura sale por la salida de errores como
+// "FICHERO:LÍNEA: texto" y la lectura sigue como si se hubiera pulsado OK.
+//
+// Estado de salida: EstadoLoteCorrecto sin errores de lectura;
+// EstadoLoteConErrores con errores de lectura y el fichero leído;
+// EstadoLoteFallido cuando el fichero no se puede abrir, su primera línea no es
+// la cabecera, un número se sale del rango de Real48 o no se pudo escribir el
+// PDF (nada por la salida estándar); EstadoLoteUsoIncorrecto con argumentos
+// que no valen.
+
+#include <QStringList>
+
+#include <ostream>
+
+inline constexpr int EstadoLoteCorrecto = 0;
+inline constexpr int EstadoLoteConErrores = 1;
+inline constexpr int EstadoLoteFallido = 2;
+inline constexpr int EstadoLoteUsoIncorrecto = 3;
+
+// true cuando el programa se arranca con argumentos: entonces no es el
+// programa de escritorio sino el uso por línea de órdenes.
+bool PideLineaOrdenes(int argc, char** argv);
+
+// Antes de crear la QApplication: la plataforma sin pantalla ("offscreen")
+// salvo que QT_QPA_PLATFORM ya diga otra, y sin los avisos y mensajes de
+// depuración de Qt en la salida de errores (sí los errores graves).
+void PreparaLineaOrdenes();
+
+// Ejecuta la línea de órdenes (el primer argumento es el nombre del programa)
+// con la QApplication ya creada. Escribe el JSON, la ayuda o la versión en
+// salida y los errores en errores; devuelve el estado de salida. No muestra
+// ninguna ventana ni deja instalada ninguna interacción.
+int EjecutaLineaOrdenes(const QStringList& argumentos, std::ostream& salida, std::ostream& errores);

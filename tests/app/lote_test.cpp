@@ -1,0 +1,365 @@
+// Uso por lotes: memoria y tabla de un fichero de datos en JSON, su PDF, los
+// errores de lectura con su línea y los estados de salida.
+#include "app/lote.h"
+#include "project/interaccion.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Resultado {
+    int estado = -1;
+    std::string salida;
+    std::string errores;
+};
+
+Resultado Ejecuta(const QStringList& argumentos)
+{
+    std::ostringstream salida, errores;
+    Resultado r;
+    r.estado = EjecutaLineaOrdenes(QStringList{"calculo-tubos"} + argumentos, salida, errores);
+    r.salida = salida.str();
+    r.errores = errores.str();
+    return r;
+}
+
+QString Fixture(const QString& nombre)
+{
+    const QByteArray raiz = qgetenv("TUBOS_FIXTURES");
+    return (raiz.isEmpty() ? QString("..") : QString::fromLocal8Bit(raiz)) + "/app/datos/" + nombre;
+}
+
+QByteArray LeeFichero(const QString& ruta)
+{
+    QFile f(ruta);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
+    return f.readAll();
+}
+
+QJsonObject Json(const std::string& texto)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(texto), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n" << texto;
+    EXPECT_TRUE(doc.isObject());
+    return doc.object();
+}
+
+// Compara lo esperado con lo obtenido clave a clave. Los objetos llevan las
+// mismas claves, salvo "DatosCalculo" y "celdas", de los que lo esperado da
+// solo algunas. Los números esperados van con tres decimales como mucho.
+void Compara(const QJsonValue& esperado, const QJsonValue& real, const std::string& ruta)
+{
+    ASSERT_EQ(esperado.type(), real.type()) << ruta;
+    if (esperado.isObject()) {
+        const QJsonObject e = esperado.toObject();
+        const QJsonObject r = real.toObject();
+        const bool parcial = ruta.ends_with("/DatosCalculo") || ruta.ends_with("/celdas");
+        if (!parcial) {
+            EXPECT_EQ(e.keys(), r.keys()) << ruta;
+        }
+        for (auto it = e.begin(); it != e.end(); ++it) {
+            const std::string sub = ruta + "/" + it.key().toStdString();
+            EXPECT_TRUE(r.contains(it.key())) << sub;
+            if (r.contains(it.key()))
+                Compara(it.value(), r.value(it.key()), sub);
+        }
+    } else if (esperado.isArray()) {
+        const QJsonArray e = esperado.toArray();
+        const QJsonArray r = real.toArray();
+        ASSERT_EQ(e.size(), r.size()) << ruta;
+        for (qsizetype i = 0; i < e.size(); ++i)
+            Compara(e[i], r[i], ruta + "/" + std::to_string(i));
+    } else if (esperado.isDouble()) {
+        EXPECT_NEAR(real.toDouble(), esperado.toDouble(), 5e-4) << ruta;
+    } else {
+        const auto texto = [](const QJsonValue& v) {
+            return QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact).toStdString();
+        };
+        EXPECT_EQ(texto(esperado), texto(real)) << ruta;
+    }
+}
+
+// Fichero de datos con las líneas del de zanja cambiadas por `cambia`.
+QString FicheroCambiado(const QTemporaryDir& dir, const QString& nombre,
+                        const std::function<void(QList<QByteArray>&)>& cambia)
+{
+    QList<QByteArray> lineas = LeeFichero(Fixture("zanja.txt")).split('\n');
+    cambia(lineas);
+    const QString ruta = dir.filePath(nombre);
+    QFile f(ruta);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(lineas.join('\n'));
+    return ruta;
+}
+
+// Número de línea (desde 1) de la etiqueta que empieza por `inicio`.
+int LineaDe(const QList<QByteArray>& lineas, const char* inicio)
+{
+    for (qsizetype i = 0; i < lineas.size(); ++i)
+        if (lineas[i].startsWith(inicio))
+            return static_cast<int>(i) + 1;
+    ADD_FAILURE() << inicio;
+    return 0;
+}
+
+QString TextoPdf(const QString& pdf, const QStringList& opciones = {"-layout"})
+{
+    QProcess p;
+    p.start("pdftotext", QStringList{"-enc", "UTF-8"} + opciones + QStringList{pdf, "-"});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString InfoPdf(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST(LoteInforme, UnFicheroPorInstalacionConSusValores)
+{
+    for (const char* nombre : {"zanja", "terraplen", "zanja_terraplenada"}) {
+        SCOPED_TRACE(nombre);
+        const QString datos = Fixture(QString(nombre) + ".txt");
+        const Resultado r = Ejecuta({"--informe", datos});
+        EXPECT_EQ(r.estado, EstadoLoteCorrecto);
+        EXPECT_EQ(r.errores, "");
+        const QJsonObject real = Json(r.salida);
+        const QJsonObject esperado = QJsonDocument::fromJson(LeeFichero(Fixture(QString(nombre) + ".informe.json"))).object();
+        ASSERT_FALSE(esperado.isEmpty());
+        Compara(esperado, real, "");
+        EXPECT_EQ(real["DatosCalculo"]["NombreFichero"].toString(), datos);
+    }
+}
+
+TEST(LoteInforme, RegistroEnteroEnSuOrdenConDiecisieteCifras)
+{
+    const Resultado r = Ejecuta({"--informe", Fixture("zanja.txt")});
+    ASSERT_EQ(r.estado, EstadoLoteCorrecto);
+    const auto inicio = r.salida.find("\"DatosCalculo\": {");
+    ASSERT_NE(inicio, std::string::npos);
+    const std::string bloque = r.salida.substr(inicio, r.salida.find('}', inicio) - inicio);
+
+    std::vector<std::string> claves;
+    const QRegularExpression clave("^    \"(\\w+)\": ", QRegularExpression::MultilineOption);
+    for (auto it = clave.globalMatch(QString::fromStdString(bloque)); it.hasNext();)
+        claves.push_back(it.next().captured(1).toStdString());
+    const std::vector<std::string> orden = {
+        "b", "C", "Ct", "Cz", "Czt", "c", "D", "De", "Di", "Es", "fck", "fi", "fi1", "gamma", "ho",
+        "hr", "h1r", "h2r", "lambda", "mi", "mi1", "pi", "LambdaMi", "qm", "qr", "qs", "qp", "qtotal",
+        "qSuperficie", "qPuntual", "qTrafico", "CargaCalculo", "TaludHorizontal", "TaludVertical",
+        "ResguardoLateral", "n", "Fap", "NombreFichero", "TextoClase", "ValorC", "ValorC2", "ValorB",
+        "ValorA", "TipoBase", "TipoInstalacion", "TipoRelleno", "TipoTrafico", "Modificado",
+        "TaludUsado", "AvisoComparacion", "AvisoEs", "AvisoB", "RigeTerraplen", "TipoApoyo"};
+    EXPECT_EQ(claves, orden);
+
+    // 0.15 tal como lo guarda un Real48, enteros sin decimales, bytes como
+    // números y banderas como booleanos.
+    for (const char* texto : {"\"h1r\": 0.15000000000009095,", "\"hr\": 2,", "\"TipoTrafico\": 3,",
+                              "\"TaludUsado\": false,", "\"AvisoComparacion\": true,", "\"TipoApoyo\": 6\n"})
+        EXPECT_NE(bloque.find(texto), std::string::npos) << texto;
+}
+
+TEST(LoteTabla, TablaDeLaInstalacionDelFichero)
+{
+    struct Caso {
+        const char* nombre;
+        int celdas; // sin la columna del relleno definido por usuario
+    };
+    for (const Caso c : {Caso{"zanja", 55}, Caso{"terraplen", 15}, Caso{"zanja_terraplenada", 55}}) {
+        SCOPED_TRACE(c.nombre);
+        const Resultado r = Ejecuta({"--tabla", Fixture(QString(c.nombre) + ".txt")});
+        EXPECT_EQ(r.estado, EstadoLoteCorrecto);
+        EXPECT_EQ(r.errores, "");
+        const QJsonObject real = Json(r.salida);
+        const QJsonObject esperado = QJsonDocument::fromJson(LeeFichero(Fixture(QString(c.nombre) + ".tabla.json"))).object();
+        ASSERT_FALSE(esperado.isEmpty());
+        Compara(esperado, real, "");
+        const QJsonObject celdas = real["celdas"].toObject();
+        EXPECT_EQ(celdas.size(), c.celdas);
+        EXPECT_FALSE(celdas.contains("L016"));
+        for (const QJsonValue& celda : celdas)
+            EXPECT_TRUE(celda["color"].toString().contains(QRegularExpression("^#[0-9a-f]{6}$")));
+    }
+}
+
+TEST(LoteLectura, ErroresConSuLineaYEstado)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::string rutaDanado, rutaDesborda;
+    int lineaSuelta = 0, lineaQs = 0, lineaHr = 0;
+
+    // Una línea que no es etiqueta y un número con coma: se avisan y la lectura sigue.
+    const QString danado = FicheroCambiado(dir, "dañado.txt", [&](QList<QByteArray>& l) {
+        l.insert(12, "linea suelta\r");
+        lineaSuelta = 13;
+        lineaQs = LineaDe(l, "qs ");
+        l[lineaQs] = "   1,5\r";
+    });
+    const QString desborda = FicheroCambiado(dir, "desborda.txt", [&](QList<QByteArray>& l) {
+        lineaHr = LineaDe(l, "hr ");
+        l[lineaHr] = "   2e40\r";
+    });
+    const QString cabecera = FicheroCambiado(dir, "cabecera.txt", [](QList<QByteArray>& l) {
+        l[0].insert(l[0].size() - 1, ' ');
+    });
+    const std::string d = danado.toStdString();
+
+    const Resultado r = Ejecuta({"--informe", danado});
+    EXPECT_EQ(r.estado, EstadoLoteConErrores);
+    EXPECT_EQ(r.errores, d + ":" + std::to_string(lineaSuelta) + ": Error en linea suelta\n" + d + ":" +
+                             std::to_string(lineaQs) +
+                             ": Valor numérico no válido en qs       Carga uniforme distribuida en "
+                             "superficie, en toneladas/m2___________\n");
+    const QJsonObject informe = Json(r.salida);
+    EXPECT_EQ(informe["DatosCalculo"]["qs"].toDouble(), 0.0);
+    EXPECT_EQ(informe["DatosCalculo"]["Modificado"].toBool(true), false);
+    // Sin la carga repartida la clase baja de 90 a 60.
+    EXPECT_EQ(informe["etiquetas"]["LDres"].toString().toStdString(), " Clase 60");
+
+    struct Caso {
+        QString fichero;
+        std::string errores;
+    };
+    const QString falta = dir.filePath("no-existe.txt");
+    const Caso fallidos[] = {
+        {desborda, desborda.toStdString() + ":" + std::to_string(lineaHr) + ": Floating point overflow\n"},
+        {cabecera, cabecera.toStdString() + ":1: Formato incorrecto\n"},
+        {falta, falta.toStdString() + ": Error abriendo archivo\n"},
+    };
+    for (const auto& c : fallidos) {
+        for (const char* orden : {"--informe", "--tabla"}) {
+            const Resultado f = Ejecuta({orden, c.fichero});
+            EXPECT_EQ(f.estado, EstadoLoteFallido) << c.errores;
+            EXPECT_EQ(f.errores, c.errores);
+            EXPECT_EQ(f.salida, "") << c.errores;
+        }
+    }
+}
+
+TEST(LoteUso, AyudaVersionYArgumentosQueNoValen)
+{
+    const Resultado version = Ejecuta({"--version"});
+    EXPECT_EQ(version.estado, EstadoLoteCorrecto);
+    EXPECT_EQ(version.salida, "Versión 1.7\n");
+    const Resultado ayuda = Ejecuta({"-h"});
+    EXPECT_EQ(ayuda.estado, EstadoLoteCorrecto);
+    EXPECT_EQ(ayuda.salida.rfind("Uso: calculo-tubos [--informe FICHERO | --tabla FICHERO] [--pdf SALIDA.pdf]\n", 0), 0u);
+
+    const QString datos = Fixture("zanja.txt");
+    const QStringList malos[] = {
+        {},
+        {datos},
+        {"--informe"},
+        {"--pdf", "x.pdf"},
+        {"--informe", datos, "--tabla", datos},
+        {"--informe", datos, "--informe", datos},
+        {"--informe", datos, "--pdf"},
+        {"--informe", datos, "sobra"},
+        {"--calcular", datos},
+        {"--help=si"},
+    };
+    for (const QStringList& a : malos) {
+        const Resultado r = Ejecuta(a);
+        EXPECT_EQ(r.estado, EstadoLoteUsoIncorrecto) << a.join(' ').toStdString();
+        EXPECT_EQ(r.salida, "") << a.join(' ').toStdString();
+        EXPECT_EQ(r.errores.rfind("calculo-tubos: ", 0), 0u) << r.errores;
+    }
+    EXPECT_EQ(Ejecuta({"--calcular"}).errores,
+              "calculo-tubos: opción desconocida: --calcular\nPruebe «calculo-tubos --help» para ver el uso.\n");
+}
+
+TEST(LotePdf, LaVentanaEnUnaPaginaA4Vertical)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+
+    const QString informe = dir.filePath("memoria.pdf");
+    const Resultado r = Ejecuta({"--informe", Fixture("zanja.txt"), "--pdf", informe});
+    ASSERT_EQ(r.estado, EstadoLoteCorrecto) << r.errores;
+    EXPECT_EQ(Json(r.salida)["ventana"].toString(), "TCalculos");
+    const QString texto = TextoPdf(informe);
+    EXPECT_TRUE(texto.contains(QRegularExpression("Clase mínima exigible: +Clase 90"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("qr= 28.876 kN/m"));
+    EXPECT_FALSE(texto.contains("Imprimir"));
+    const QString info = InfoPdf(informe);
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\n")));
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Title: +Calculo UNE 127 010\n")));
+
+    // La tabla de zanja sale sin la indicación del zoom, como al pulsar "Imprimir".
+    const QString tabla = dir.filePath("tabla.pdf");
+    ASSERT_EQ(Ejecuta({"--tabla", Fixture("zanja.txt"), "--pdf", tabla}).estado, EstadoLoteCorrecto);
+    const QString celdas = TextoPdf(tabla);
+    EXPECT_TRUE(celdas.contains("63.94")) << celdas.toStdString();
+    EXPECT_FALSE(celdas.contains("ZOOM"));
+
+    // Sin sitio donde escribir el PDF: el mensaje del fallo de impresión y nada por la salida.
+    const QString imposible = dir.filePath("no-existe/memoria.pdf");
+    const Resultado f = Ejecuta({"--informe", Fixture("zanja.txt"), "--pdf", imposible});
+    EXPECT_EQ(f.estado, EstadoLoteFallido);
+    EXPECT_EQ(f.salida, "");
+    EXPECT_EQ(f.errores, imposible.toStdString() + ": La impresora no responde correctamente, reintentar\n");
+}
+
+TEST(LotePrograma, ElEjecutableSinPantallaYSusEstados)
+{
+    const QString programa = QCoreApplication::applicationDirPath() + "/../calculo-tubos";
+    if (!QFileInfo(programa).isExecutable())
+        GTEST_SKIP() << "no se encuentra " << programa.toStdString();
+
+    // Sin plataforma ni pantalla: la línea de órdenes elige la de fuera de pantalla.
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.remove("QT_QPA_PLATFORM");
+    entorno.remove("DISPLAY");
+    entorno.remove("WAYLAND_DISPLAY");
+    const auto ejecuta = [&](const QStringList& argumentos, QByteArray* salida = nullptr,
+                             QByteArray* errores = nullptr) {
+        QProcess p;
+        p.setProcessEnvironment(entorno);
+        p.start(programa, argumentos);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        if (salida)
+            *salida = p.readAllStandardOutput();
+        if (errores)
+            *errores = p.readAllStandardError();
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+
+    QByteArray salida, errores;
+    EXPECT_EQ(ejecuta({"--tabla", Fixture("terraplen.txt")}, &salida, &errores), 0);
+    EXPECT_EQ(errores, ""); // tampoco avisos de Qt
+    EXPECT_EQ(Json(salida.toStdString())["LFactorN"].toString(), "=0.5");
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString danado = FicheroCambiado(dir, "dañado.txt", [](QList<QByteArray>& l) { l.insert(12, "x\r"); });
+    EXPECT_EQ(ejecuta({"--informe", danado}), 1);
+    EXPECT_EQ(ejecuta({"--informe", dir.filePath("no-existe.txt")}, &salida), 2);
+    EXPECT_EQ(salida, "");
+    EXPECT_EQ(ejecuta({"--informe"}), 3);
+    EXPECT_EQ(ejecuta({"--version"}, &salida), 0);
+    EXPECT_EQ(salida, "Versión 1.7\n");
+}

@@ -1,4 +1,5 @@
 // Etiquetas, escritura del fichero de datos e ida y vuelta.
+#include "comun/limite_tamano.h"
 #include "fichero_prueba.h"
 
 #include "project/formato.h"
@@ -251,32 +252,6 @@ TEST_F(FicheroDatos, IdaYVueltaConTresDecimales)
     const std::vector<std::string> finales(otra.orden.end() - 3, otra.orden.end());
     EXPECT_EQ(finales, (std::vector<std::string>{"SubeTextosAlPrincipio", "PintaVariables", "PonTitulo"}));
 }
-
-namespace {
-
-// Limita el tamaño de los ficheros que el proceso puede escribir.
-class LimiteTamano {
-public:
-    explicit LimiteTamano(rlim_t bytes)
-    {
-        senal_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &anterior_);
-        rlimit nuevo = anterior_;
-        nuevo.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &nuevo);
-    }
-    ~LimiteTamano()
-    {
-        setrlimit(RLIMIT_FSIZE, &anterior_);
-        std::signal(SIGXFSZ, senal_);
-    }
-
-private:
-    rlimit anterior_{};
-    void (*senal_)(int) = nullptr;
-};
-
-} // namespace
 
 TEST_F(FicheroDatos, GuardadoFallidoNoCambiaNadaYDejaElFicheroAnterior)
 {

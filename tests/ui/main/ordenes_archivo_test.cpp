@@ -2,6 +2,7 @@
 // respuestas, títulos, ida y vuelta por un fichero hasta una ventana nueva,
 // guardado fallido y apertura cancelada.
 #include "comun/interaccion_prueba.h"
+#include "comun/limite_tamano.h"
 #include "project/fichero_datos.h"
 #include "ui/main/ordenes_archivo.h"
 #include "ui/main/ventana_principal.h"
@@ -343,28 +344,6 @@ TEST_F(OrdenesArchivo, FicheroGuardadoSeAbreEnUnaVentanaNuevaConLaMismaPantalla)
         io.llamadas.clear();
     }
 }
-
-// Limita el tamaño de los ficheros que el proceso puede escribir (disco lleno).
-class LimiteTamano {
-public:
-    explicit LimiteTamano(rlim_t bytes)
-    {
-        senal_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &anterior_);
-        rlimit nuevo = anterior_;
-        nuevo.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &nuevo);
-    }
-    ~LimiteTamano()
-    {
-        setrlimit(RLIMIT_FSIZE, &anterior_);
-        std::signal(SIGXFSZ, senal_);
-    }
-
-private:
-    rlimit anterior_{};
-    void (*senal_)(int) = nullptr;
-};
 
 TEST_F(OrdenesArchivo, GuardadoFallidoDejaEnteroElFicheroAnterior)
 {

@@ -75,6 +75,8 @@ void TResultadoTerraplen::CreaPanelZoom()
 
     ImagenPanel = new ImagenVectorial(Panel);
     ImagenPanel->setObjectName("ImagenPanel");
+    // El dibujo del icono pulsado a su propio tamaño, no estirado a la caja.
+    ImagenPanel->PonAjuste(ImagenVectorial::Ajuste::TamanoPropio);
     ImagenPanel->setGeometry(36, 24, 121, 97);
     SignoMayorIgual(Panel, 84, 4);
     L1 = ValorEnCaja(Panel, QRect(96, 4, 53, 13), sistema);
@@ -89,6 +91,7 @@ void TResultadoTerraplen::CreaPanelZoom()
 
     OKButton = new QPushButton("Cerrar", Panel);
     OKButton->setObjectName("OKButton");
+    OKButton->setFont(sistema);
     OKButton->setGeometry(256, 6, 65, 27);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TResultadoTerraplen::OKButtonClick);

@@ -106,6 +106,8 @@ void TResultadoZanjas::CreaPanelZoom()
 
     ImagenPanel = new ImagenVectorial(Panel1);
     ImagenPanel->setObjectName("ImagenPanel");
+    // El dibujo del icono pulsado a su propio tamaño, no estirado a la caja.
+    ImagenPanel->PonAjuste(ImagenVectorial::Ajuste::TamanoPropio);
     ImagenPanel->setGeometry(100, 138, 117, 99);
     LRelleno = EtiquetaEnCaja(Panel1, "", QRect(76, 84, 185, 49), sans);
     LRelleno->setObjectName("LRelleno");
@@ -130,6 +132,7 @@ void TResultadoZanjas::CreaPanelZoom()
 
     OKButton = new QPushButton("Cerrar", Panel1);
     OKButton->setObjectName("OKButton");
+    OKButton->setFont(sans);
     OKButton->setGeometry(256, 6, 69, 27);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TResultadoZanjas::OKButtonClick);

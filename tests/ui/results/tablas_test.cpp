@@ -260,6 +260,9 @@ TEST_F(TablasTest, ZoomDeZanja)
     QTest::mouseClick(v.Icono(1), Qt::LeftButton);
     ASSERT_TRUE(v.Panel1->isVisible());
     EXPECT_EQ(v.ImagenPanel->Dibujo(), v.Icono(1)->Dibujo());
+    // En el panel el dibujo va a su propio tamaño, no estirado como el icono.
+    EXPECT_EQ(v.ImagenPanel->AjusteImagen(), ImagenVectorial::Ajuste::TamanoPropio);
+    EXPECT_EQ(v.ImagenPanel->TamanoPropio(), v.Icono(1)->TamanoPropio());
     EXPECT_EQ(v.L1->text(), "0.30 m");
     EXPECT_EQ(v.L2->text(), "0.4 m");
     EXPECT_TRUE(v.L3->isVisible());
@@ -281,6 +284,8 @@ TEST_F(TablasTest, ZoomDeZanja)
     EXPECT_EQ(v.LRelleno->text(), "Relleno fino");
     EXPECT_EQ(v.LBase->text(), "");
 
+    // "Cerrar" lleva la fuente del panel.
+    EXPECT_EQ(v.OKButton->font(), v.L1->font());
     QTest::mouseClick(v.OKButton, Qt::LeftButton);
     EXPECT_FALSE(v.Panel1->isVisible());
     QTest::mouseClick(v.Icono(3), Qt::LeftButton);
@@ -300,6 +305,7 @@ TEST_F(TablasTest, ZoomDeTerraplen)
     QTest::mouseClick(v.Icono(2), Qt::LeftButton);
     ASSERT_TRUE(v.Panel->isVisible());
     EXPECT_EQ(v.ImagenPanel->Dibujo(), v.Icono(2)->Dibujo());
+    EXPECT_EQ(v.ImagenPanel->AjusteImagen(), ImagenVectorial::Ajuste::TamanoPropio);
     EXPECT_EQ(v.L1->text(), "1.5 m");
     EXPECT_EQ(v.L2->text(), "0.6 m");
     EXPECT_EQ(v.L3->text(), "0.48 m");
@@ -307,6 +313,7 @@ TEST_F(TablasTest, ZoomDeTerraplen)
     QTest::mouseClick(v.Icono(1), Qt::LeftButton);
     EXPECT_EQ(v.L1->text(), "1.4 m");
     EXPECT_EQ(v.L4->text(), "0.25 m");
+    EXPECT_EQ(v.OKButton->font(), v.L1->font());
     QTest::mouseClick(v.OKButton, Qt::LeftButton);
     EXPECT_FALSE(v.Panel->isVisible());
 }

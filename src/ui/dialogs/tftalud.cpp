@@ -84,12 +84,12 @@ TFTalud::TFTalud(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre)
     Edit1 = CampoEn(this, 52, 232, 33, "Edit1");
     SpinButton1 = new FlechasArribaAbajo(this);
     SpinButton1->setObjectName("SpinButton1");
-    SpinButton1->setGeometry(86, 233, 16, 20);
+    SpinButton1->setGeometry(86, 234, 16, 19);
     Etiqueta(this, ":", 104, 236, negrita);
     Edit2 = CampoEn(this, 112, 232, 33, "Edit2");
     SpinButton2 = new FlechasArribaAbajo(this);
     SpinButton2->setObjectName("SpinButton2");
-    SpinButton2->setGeometry(146, 233, 16, 20);
+    SpinButton2->setGeometry(146, 234, 16, 19);
 
     Etiqueta(this, "resguardo lateral=", 4, 264, normal);
     Edit3 = CampoEn(this, 136, 260, 73, "Edit3");
@@ -106,14 +106,14 @@ TFTalud::TFTalud(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre)
 
     Etiqueta(this, "Suelo", 8, 308, normal);
     LC1 = Centrada(this, 64, 308, cabC->width(), "LC1");
-    Lb1 = Centrada(this, 114, 308, 48, "Lb1");
+    Lb1 = Centrada(this, 116, 308, 48, "Lb1");
     Button1 = Boton(this, "<- Seleccionar");
     Button1->setObjectName("Button1");
     Button1->setGeometry(164, 304, anchoBoton, 23);
 
     Etiqueta(this, "Roca", 8, 340, normal);
     LC2 = Centrada(this, 64, 340, cabC->width(), "LC2");
-    Lb2 = Centrada(this, 114, 340, 48, "Lb2");
+    Lb2 = Centrada(this, 116, 340, 48, "Lb2");
     Button2 = Boton(this, "<- Seleccionar");
     Button2->setObjectName("Button2");
     Button2->setGeometry(164, 336, anchoBoton, 23);

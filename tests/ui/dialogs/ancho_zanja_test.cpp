@@ -18,6 +18,16 @@
 
 namespace {
 
+// Siguiente control de la cadena de foco que acepta el tabulador (aunque esté
+// oculto o deshabilitado en ese momento).
+QWidget* SiguienteConTabulador(QWidget* w)
+{
+    for (QWidget* s = w->nextInFocusChain(); s != w; s = s->nextInFocusChain())
+        if (s->focusPolicy() & Qt::TabFocus)
+            return s;
+    return nullptr;
+}
+
 // Tubo de 400 mm: De 0.5, Di 0.4, talud 1:5, sin resguardo fijado.
 DatosCalculo Tubo400()
 {
@@ -155,9 +165,26 @@ TEST(TFTalud, VentanaFija)
     EXPECT_EQ(dl.talud.size(), QSize(385, 376));
     EXPECT_EQ(dl.talud.minimumSize(), dl.talud.maximumSize());
     EXPECT_EQ(dl.talud.palette().color(QPalette::Window), QColor(0, 128, 128));
-    EXPECT_EQ(dl.talud.Edit1->geometry().topLeft(), QPoint(52, 232));
-    EXPECT_EQ(dl.talud.HelpBtn->pos(), QPoint(293, 308));
-    EXPECT_EQ(dl.talud.CancelBtn->pos(), QPoint(292, 337));
+    // Posiciones de los controles en píxeles de la ventana.
+    const std::pair<QWidget*, QPoint> posiciones[] = {
+        {dl.talud.Lde, {4, 204}},         {dl.talud.Edit1, {52, 232}},
+        {dl.talud.SpinButton1, {86, 234}}, {dl.talud.Edit2, {112, 232}},
+        {dl.talud.SpinButton2, {146, 234}}, {dl.talud.Edit3, {136, 260}},
+        {dl.talud.LC1, {64, 308}},         {dl.talud.Lb1, {116, 308}},
+        {dl.talud.Button1, {164, 304}},    {dl.talud.LC2, {64, 340}},
+        {dl.talud.Lb2, {116, 340}},        {dl.talud.Button2, {164, 336}},
+        {dl.talud.HelpBtn, {293, 308}},    {dl.talud.CancelBtn, {292, 337}}};
+    for (auto [control, pos] : posiciones)
+        EXPECT_EQ(control->pos(), pos) << control->objectName().toStdString();
+    EXPECT_EQ(dl.talud.Edit1->width(), 33);
+    EXPECT_EQ(dl.talud.Edit2->width(), 33);
+    EXPECT_EQ(dl.talud.Edit3->width(), 73);
+    // Orden del teclado.
+    QWidget* orden[] = {dl.talud.Edit1,   dl.talud.SpinButton1, dl.talud.Edit2,
+                        dl.talud.SpinButton2, dl.talud.Edit3,   dl.talud.Button1,
+                        dl.talud.Button2, dl.talud.HelpBtn,     dl.talud.CancelBtn};
+    for (std::size_t i = 0; i + 1 < std::size(orden); ++i)
+        EXPECT_EQ(SiguienteConTabulador(orden[i]), orden[i + 1]) << i;
 }
 
 TEST(TFTalud, ResguardoPorDefectoAlCrearse)

@@ -15,6 +15,16 @@
 
 namespace {
 
+// Siguiente control de la cadena de foco que acepta el tabulador (aunque esté
+// oculto o deshabilitado en ese momento).
+QWidget* SiguienteConTabulador(QWidget* w)
+{
+    for (QWidget* s = w->nextInFocusChain(); s != w; s = s->nextInFocusChain())
+        if (s->focusPolicy() & Qt::TabFocus)
+            return s;
+    return nullptr;
+}
+
 // Tubo de 500 mm (De 0.6) en terraplén con n 0.5.
 DatosCalculo Terraplen600()
 {
@@ -142,6 +152,12 @@ TEST(TClasesTerra, VentanaSinBorde)
     EXPECT_EQ(dl.clases.windowTitle(), "Factores de apoyo en terraplén");
     EXPECT_FALSE(dl.clases.BotonD->isEnabled());
     EXPECT_EQ(dl.clases.Edit_n->width(), 53);
+    // Orden del teclado: A, B, C, D, n y sus flechas, "Cancelar", "&Ayuda".
+    QWidget* orden[] = {dl.clases.BotonA, dl.clases.BotonB,    dl.clases.BotonC,
+                        dl.clases.BotonD, dl.clases.Edit_n,    dl.clases.SpinButton1,
+                        dl.clases.CancelBtn, dl.clases.HelpBtn};
+    for (std::size_t i = 0; i + 1 < std::size(orden); ++i)
+        EXPECT_EQ(SiguienteConTabulador(orden[i]), orden[i + 1]) << i;
 }
 
 TEST(TClasesTerra, AlMostrarseLeeNYPintaLasMedidas)

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -150,6 +151,46 @@ TEST(Menus, TextosAtajosYOrdenesConectadas)
     f.Salir1->trigger();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(io.De("Mensaje").size(), 0u);
+}
+
+// Un campo que se queda para sí toda combinación de teclas, como hace un campo
+// de una línea con Ctrl+E (ir al final) en algunas combinaciones de teclado del
+// sistema.
+class CampoQueSeQuedaLasTeclas : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::ShortcutOverride) {
+            e->accept();
+            return true;
+        }
+        return QLineEdit::event(e);
+    }
+};
+
+TEST(Menus, LosAtajosFuncionanConElFocoEnUnCampo)
+{
+    InteraccionPrueba io;
+    io.impresion = {false};
+    Datos() = DatosCalculo{};
+    TForm1 f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    auto* campo = new CampoQueSeQuedaLasTeclas(f.EditHr->parentWidget());
+    campo->show();
+    campo->setFocus();
+    QTest::keyClick(campo, Qt::Key_E, Qt::ControlModifier); // "&Especificar impresora"
+    QTest::keyClick(campo, Qt::Key_M, Qt::ControlModifier); // "&Memoria de Cálculo"
+    EXPECT_EQ(io.De("ConfiguraImpresora").size(), 1u);
+    ASSERT_EQ(io.De("MuestraAyuda").size(), 1u);
+    EXPECT_EQ(io.De("MuestraAyuda")[0].contexto, 33);
+    // Las demás teclas siguen siendo del campo.
+    QTest::keyClicks(campo, "12");
+    EXPECT_EQ(campo->text(), "12");
 }
 
 TEST(VisorAyuda, AbreElFicheroEnElAnclaDelContexto)

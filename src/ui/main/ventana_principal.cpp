@@ -15,12 +15,15 @@
 #include "ui/report/calcular.h"
 #include "ui/results/calcular_todo.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -160,6 +163,38 @@ QPlainTextEdit* Memo(QWidget* padre, const QRect& r)
     return m;
 }
 
+// Los atajos del menú de la ventana mandan sobre las teclas propias de sus
+// campos: con algunas combinaciones de teclado del sistema un campo de una
+// línea se queda Ctrl+E (ir al final de la línea) y "&Especificar impresora"
+// no llegaría a abrirse mientras el foco está en un campo.
+class FiltroAtajosMenu : public QObject {
+public:
+    explicit FiltroAtajosMenu(QMainWindow* ventana) : QObject(ventana), ventana_(ventana) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::ShortcutOverride || !objeto->isWidgetType() ||
+            static_cast<QWidget*>(objeto)->window() != ventana_)
+            return false;
+        const QKeySequence pulsada(static_cast<QKeyEvent*>(evento)->keyCombination());
+        for (const QAction* menu : ventana_->menuBar()->actions()) {
+            if (!menu->menu())
+                continue;
+            for (const QAction* opcion : menu->menu()->actions()) {
+                if (!opcion->shortcut().isEmpty() && opcion->shortcut() == pulsada) {
+                    evento->ignore(); // sin reclamar la tecla: la toma el atajo
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    QMainWindow* ventana_;
+};
+
 } // namespace
 
 TForm1* Form1()
@@ -173,6 +208,8 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre)
     InstalaAyudaContextual();
     CreaControles();
     CreaMenus();
+    filtroAtajos_ = new FiltroAtajosMenu(this);
+    qApp->installEventFilter(filtroAtajos_);
     ConectaDialogos(*this);
     ConectaInforme(*this);
     ConectaTablas(*this);
@@ -187,6 +224,10 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre)
 
 TForm1::~TForm1()
 {
+    // Mientras se destruyen los controles el foco cambia y pasan eventos: nada
+    // de eso debe llegar ya a esta ventana.
+    disconnect(qApp, &QApplication::focusChanged, this, &TForm1::SalidaPorLaBarraDeMenus);
+    delete filtroAtajos_;
     if (ventanaPrincipal == this)
         ventanaPrincipal = nullptr;
 }
@@ -388,6 +429,7 @@ void TForm1::CreaControles()
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TForm1::TabbedNotebook1Change);
     EditEs->installEventFilter(this);
     EditB->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &TForm1::SalidaPorLaBarraDeMenus);
 
     // Orden del teclado.
     QWidget* orden[] = {MObra,     MSeccion, MCliente,     TabbedNotebook1, EditH1r,
@@ -496,16 +538,36 @@ bool TForm1::eventFilter(QObject* objeto, QEvent* evento)
             ColocaPagina(static_cast<QWidget*>(objeto));
     } else if ((objeto == EditEs || objeto == EditB) && evento->type() == QEvent::FocusOut) {
         // Salir del campo hacia otro control; no cuenta que la ventana pierda la
-        // actividad ni que se abra un menú o una lista.
+        // actividad ni que se abra un menú o una lista. La tecla Alt lleva el
+        // teclado a la barra de menús: el campo solo se ha dejado si desde allí
+        // el foco pasa a otro control de la ventana (SalidaPorLaBarraDeMenus).
         const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
-        if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason) {
-            if (objeto == EditEs)
-                CompruebaEs();
-            else
-                CompruebaB();
-        }
+        if (razon == Qt::MenuBarFocusReason)
+            campoAntesDeLaBarra_ = static_cast<QWidget*>(objeto);
+        else if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason)
+            CompruebaAlSalir(static_cast<QWidget*>(objeto));
     }
     return QMainWindow::eventFilter(objeto, evento);
+}
+
+void TForm1::CompruebaAlSalir(QWidget* campo)
+{
+    if (campo == EditEs)
+        CompruebaEs();
+    else if (campo == EditB)
+        CompruebaB();
+}
+
+void TForm1::SalidaPorLaBarraDeMenus(QWidget* antes, QWidget* ahora)
+{
+    if (antes != menuBar() || !campoAntesDeLaBarra_)
+        return;
+    QWidget* campo = campoAntesDeLaBarra_;
+    campoAntesDeLaBarra_ = nullptr;
+    // De vuelta al mismo campo (Escape, o una orden del menú que ya comprueba) o
+    // hacia otra ventana no es salir del campo.
+    if (ahora && ahora != campo && ahora->window() == this)
+        CompruebaAlSalir(campo);
 }
 
 void TForm1::showEvent(QShowEvent* evento)

@@ -152,6 +152,11 @@ private:
     void ColocaPagina(QWidget* pagina);
     void MuestraPanelesRelleno();
     void PasoTerraplen();
+    // Aviso del campo de espesor o de anchura que el foco acaba de dejar.
+    void CompruebaAlSalir(QWidget* campo);
+    // El foco deja la barra de menús, adonde lo llevó la tecla Alt desde uno de
+    // esos campos.
+    void SalidaPorLaBarraDeMenus(QWidget* antes, QWidget* ahora);
 
     void EditDiChange(const QString& texto);
     void EditEsChange(const QString& texto);
@@ -174,6 +179,11 @@ private:
     QWidget* lienzo_ = nullptr;
     QPointer<QDialog> presentacion_;
     bool mostrada_ = false;
+    // Campo de espesor o de anchura desde el que la tecla Alt llevó el foco a la
+    // barra de menús.
+    QPointer<QWidget> campoAntesDeLaBarra_;
+    // Hace que los atajos del menú manden sobre las teclas propias de los campos.
+    QObject* filtroAtajos_ = nullptr;
     // Por área: contiene una sola línea, vacía, puesta por AnadeLinea. El
     // control no la distingue de un área sin líneas; la línea siguiente va
     // detrás de ella.

@@ -120,6 +120,22 @@ TEST(Avisos, SalirDeLosCamposDeEspesorYAnchuraComprueba)
     f.EditEs->setFocus();
     f.EditHr->setFocus();
     EXPECT_EQ(io.llamadas.size(), 2u);
+
+    // Ir al menú con Alt (para llegar a "Ca&lcular" con el teclado) no es salir
+    // del campo: la orden hará su propia comprobación.
+    f.EditB->setFocus();
+    QTest::keyClick(f.EditB, Qt::Key_Alt, Qt::AltModifier);
+    ASSERT_NE(QApplication::focusWidget(), f.EditB); // el teclado está en la barra de menús
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), f.EditB);
+    EXPECT_EQ(io.llamadas.size(), 2u);
+    // Desde la barra de menús a otro control sí es salir del campo.
+    io.respuestas = {ResultadoSi};
+    QTest::keyClick(f.EditB, Qt::Key_Alt, Qt::AltModifier);
+    ASSERT_NE(QApplication::focusWidget(), f.EditB);
+    f.EditHr->setFocus();
+    ASSERT_EQ(io.llamadas.size(), 3u);
+    EXPECT_EQ(io.llamadas[2].texto.rfind("Es recomendable mantener al menos 0.35 m.", 0), 0u);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "app/acerca_de.h"
 
-#include "app/centrado.h"
+#include "app/ventanas.h"
 #include "project/interaccion.h"
 #include "ui/printing/imagen_vectorial.h"
 
@@ -18,18 +18,10 @@ const char* const CreditosDesarrollo[5] = {
 
 namespace {
 
-QFont Arial(int pixeles, bool negrita)
-{
-    QFont f("Arial");
-    f.setPixelSize(pixeles);
-    f.setBold(negrita);
-    return f;
-}
-
 QLabel* Linea(QWidget* padre, const QString& texto, int y, int pixeles, bool negrita)
 {
     auto* e = new QLabel(texto, padre);
-    e->setFont(Arial(pixeles, negrita));
+    e->setFont(FuenteArial(pixeles, negrita));
     e->setAlignment(Qt::AlignCenter);
     e->setGeometry(4, y, padre->width() - 8, pixeles + 5);
     return e;
@@ -44,7 +36,7 @@ TAcercaDe::TAcercaDe(QWidget* padre) : QDialog(padre)
     setFixedSize(301, 333);
 
     auto* desarrollado = new QLabel("Desarrollado por:", this);
-    desarrollado->setFont(Arial(13, true));
+    desarrollado->setFont(FuenteArial(13, true));
     desarrollado->setGeometry(8, 6, 200, 17);
 
     // Bisel exterior hundido y bisel interior en relieve.
@@ -70,7 +62,7 @@ TAcercaDe::TAcercaDe(QWidget* padre) : QDialog(padre)
     LVersion->setPalette(rojo);
 
     BSalir = new QPushButton(QIcon(":/imagenes/botones/Salir.svg"), "Salir", this);
-    BSalir->setFont(Arial(13, true));
+    BSalir->setFont(FuenteArial(13, true));
     BSalir->setGeometry((width() - 90) / 2, 295, 90, 30);
     BSalir->setDefault(true);
     connect(BSalir, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,6 +1,6 @@
 #include "app/primera.h"
 
-#include "app/centrado.h"
+#include "app/ventanas.h"
 #include "project/interaccion.h"
 #include "ui/printing/imagen_vectorial.h"
 
@@ -10,18 +10,10 @@
 
 namespace {
 
-QFont Arial(int pixeles, bool negrita)
-{
-    QFont f("Arial");
-    f.setPixelSize(pixeles);
-    f.setBold(negrita);
-    return f;
-}
-
 QLabel* Rotulo(QWidget* padre, const QString& texto, const QRect& r, int pixeles, bool negrita)
 {
     auto* e = new QLabel(texto, padre);
-    e->setFont(Arial(pixeles, negrita));
+    e->setFont(FuenteArial(pixeles, negrita));
     e->setGeometry(r);
     e->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     e->setWordWrap(true);
@@ -62,7 +54,7 @@ TPrimera::TPrimera(QWidget* padre) : QDialog(padre)
     marco->setPalette(claro);
     LTitulo = new QLabel(
         "Cálculo Mecánico de Tubos de Hormigón Armado                  UNE 127.010", marco);
-    LTitulo->setFont(Arial(21, true));
+    LTitulo->setFont(FuenteArial(21, true));
     LTitulo->setWordWrap(true);
     LTitulo->setAlignment(Qt::AlignCenter);
     // Columna estrecha: el título se parte en varias líneas y "UNE 127.010"
@@ -78,7 +70,7 @@ TPrimera::TPrimera(QWidget* padre) : QDialog(padre)
            true);
 
     BContinuar = new QPushButton(QIcon(":/imagenes/botones/Aceptar.svg"), "Continuar", this);
-    BContinuar->setFont(Arial(13, true));
+    BContinuar->setFont(FuenteArial(13, true));
     BContinuar->setGeometry(423, 261, 105, 33);
     BContinuar->setDefault(true);
     connect(BContinuar, &QPushButton::clicked, this, &QDialog::accept);

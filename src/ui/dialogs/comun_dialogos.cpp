@@ -13,15 +13,6 @@
 
 namespace dialogos {
 
-QFont FuenteDialogo(int pixeles, bool negrita, bool subrayada)
-{
-    QFont f("Arial");
-    f.setPixelSize(pixeles);
-    f.setBold(negrita);
-    f.setUnderline(subrayada);
-    return f;
-}
-
 QLabel* Etiqueta(QWidget* padre, const QString& texto, int x, int y, const QFont& fuente,
                  const QColor& color, bool fondoOpaco)
 {

@@ -3,7 +3,7 @@
 // con bisel, etiquetas colocadas en píxeles, fracciones, dibujos vectoriales y
 // los botones de ayuda y cancelar.
 
-#include "app/centrado.h"
+#include "app/ventanas.h"
 
 #include <QColor>
 #include <QFont>
@@ -16,9 +16,6 @@ class QPushButton;
 class QToolButton;
 
 namespace dialogos {
-
-// Fuente de los diálogos: Arial del tamaño dado en píxeles.
-QFont FuenteDialogo(int pixeles, bool negrita = false, bool subrayada = false);
 
 // Etiqueta de una línea en (x, y) con la fuente y el color de texto dados. Con
 // fondo opaco pinta el color de fondo de su padre y tapa lo dibujado debajo.

@@ -34,7 +34,7 @@ QFrame* Marco(QWidget* padre, const QRect& r)
 QLabel* Cabecera(QWidget* padre, const QString& texto, const QRect& r)
 {
     auto* l = new QLabel(texto, padre);
-    l->setFont(FuenteDialogo(11, true));
+    l->setFont(FuenteArial(11, true));
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     l->setWordWrap(true);
     l->setGeometry(r);
@@ -63,20 +63,20 @@ TClases::TClases(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre)
 {
     setWindowTitle("Factor de apoyo en zanja y zanja terraplenada");
     setFixedSize(424, 449);
-    setFont(FuenteDialogo(12));
+    setFont(FuenteArial(12));
     auto* panel = new PanelRealzado(this);
     panel->setGeometry(rect());
 
-    Etiqueta(panel, "Tipo de apoyo:", 10, 7, FuenteDialogo(13, true));
+    Etiqueta(panel, "Tipo de apoyo:", 10, 7, FuenteArial(13, true));
     auto* metros = new QLabel("(Todas la medidas están en metros.)", panel);
-    metros->setFont(FuenteDialogo(12));
+    metros->setFont(FuenteArial(12));
     metros->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     metros->setGeometry(130, 8, 288, 16);
 
     TabbedNotebook1 = new QTabWidget(panel);
     TabbedNotebook1->setObjectName("TabbedNotebook1");
     TabbedNotebook1->setGeometry(6, 26, 411, 387);
-    TabbedNotebook1->setFont(FuenteDialogo(12));
+    TabbedNotebook1->setFont(FuenteArial(12));
 
     // Página "Hormigón": dos columnas de tres casos (180°, 120°, 90°).
     auto* hormigon = new QWidget;
@@ -114,8 +114,8 @@ TClases::TClases(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre)
     TabbedNotebook1->setCurrentIndex(0);
 
     // Pie: espesores de cama por terreno.
-    const QFont normal = FuenteDialogo(12);
-    const QFont subrayada = FuenteDialogo(12, true, true);
+    const QFont normal = FuenteArial(12);
+    const QFont subrayada = FuenteArial(12, true, true);
     Etiqueta(panel, "Tipo de Terreno ->", 10, 416, normal);
     Etiqueta(panel, "Suelo", 128, 416, subrayada);
     Etiqueta(panel, "Roca", 176, 416, subrayada);
@@ -150,9 +150,9 @@ QWidget* TClases::CreaCaso(QWidget* padre, const CasoApoyoZanja& caso, int x, in
 
     // Columna de medidas a la derecha del dibujo.
     constexpr int col = 112;
-    const QFont negrita = FuenteDialogo(12, true);
-    const QFont normal = FuenteDialogo(12);
-    const QFont regla = FuenteDialogo(11, true);
+    const QFont negrita = FuenteArial(12, true);
+    const QFont normal = FuenteArial(12);
+    const QFont regla = FuenteArial(11, true);
     Etiqueta(c, "≥", col, 13, negrita);
     QLabel* cobertura = Etiqueta(c, caso.coberturaCalculada ? "" : "0.30 m.", col + 10, 14, normal);
     cobertura->setFixedWidth(60);
@@ -165,7 +165,7 @@ QWidget* TClases::CreaCaso(QWidget* padre, const CasoApoyoZanja& caso, int x, in
 
     auto* boton = Boton(c, caso.boton);
     boton->setObjectName(caso.boton);
-    boton->setFont(FuenteDialogo(10, true));
+    boton->setFont(FuenteArial(10, true));
     boton->setGeometry(col, yBoton, 55, 19);
     botones_[static_cast<std::size_t>(caso.codigo - 3)] = boton;
     const std::uint8_t codigo = caso.codigo;

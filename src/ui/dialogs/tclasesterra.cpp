@@ -50,7 +50,7 @@ TClasesTerra::TClasesTerra(DatosCalculo& d, CamposPrincipales& campos, QWidget* 
 {
     setWindowTitle("Factores de apoyo en terraplén");
     setFixedSize(513, 337);
-    setFont(FuenteDialogo(12));
+    setFont(FuenteArial(12));
     auto* panel = new PanelRealzado(this);
     panel->setGeometry(rect());
 
@@ -76,7 +76,7 @@ TClasesTerra::TClasesTerra(DatosCalculo& d, CamposPrincipales& campos, QWidget* 
     CotaEn(dd, 12, Columna, y(22.5));
 
     // Límites de n de las clases B y C.
-    const QFont rojo = FuenteDialogo(12, true);
+    const QFont rojo = FuenteArial(12, true);
     for (auto [marco, limite] : {std::pair{b, "0.6"}, std::pair{c, "0.83"}}) {
         auto* f = new Fraccion("h'r", "De", rojo, Qt::red, marco);
         f->move(170, 4);
@@ -85,19 +85,19 @@ TClasesTerra::TClasesTerra(DatosCalculo& d, CamposPrincipales& campos, QWidget* 
     }
 
     // Pie: n, su flechas, la unidad y los botones.
-    const QFont negrita = FuenteDialogo(13, true);
+    const QFont negrita = FuenteArial(13, true);
     auto* fr = new Fraccion("h'r ", "De", negrita, Qt::black, panel);
     fr->move(16, 294);
     Etiqueta(panel, "=", 18 + fr->width(), 302, negrita);
     Edit_n = new QLineEdit(panel);
     Edit_n->setObjectName("Edit_n");
-    Edit_n->setFont(FuenteDialogo(13));
+    Edit_n->setFont(FuenteArial(13));
     Edit_n->setGeometry(34 + fr->width(), 299, 53, 21);
     SpinButton1 = new FlechasArribaAbajo(panel);
     SpinButton1->setObjectName("SpinButton1");
     SpinButton1->setGeometry(Edit_n->geometry().right() + 2, 299, 16, 21);
     auto* unidad = new QLabel("La unidad de medida es el metro", panel);
-    unidad->setFont(FuenteDialogo(12));
+    unidad->setFont(FuenteArial(12));
     unidad->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     unidad->setGeometry(150, 303, 180, 16);
     CancelBtn = BotonCancelar(panel);
@@ -135,7 +135,7 @@ QWidget* TClasesTerra::CreaMarco(QWidget* panel, const QRect& r, char clase, con
 
     auto* boton = Boton(marco, QString(QChar(clase)));
     boton->setObjectName(QString("Boton") + clase);
-    boton->setFont(FuenteDialogo(13, true));
+    boton->setFont(FuenteArial(13, true));
     boton->setGeometry(Columna, 104, 27, 23);
     switch (clase) {
     case 'A': BotonA = boton; break;
@@ -149,7 +149,7 @@ QWidget* TClasesTerra::CreaMarco(QWidget* panel, const QRect& r, char clase, con
 
     auto* fa = new QLabel(marco);
     fa->setObjectName(QString("LFa_") + clase);
-    fa->setFont(FuenteDialogo(13, true));
+    fa->setFont(FuenteArial(13, true));
     QPalette p = fa->palette();
     p.setColor(QPalette::WindowText, Amarillo);
     p.setColor(QPalette::Window, FondoFactor);
@@ -174,17 +174,17 @@ void TClasesTerra::CotaEn(QWidget* marco, std::size_t indice, int x, int y, bool
         caja->addStretch();
     // Signo, valor y regla en columnas fijas para que las filas queden alineadas.
     auto* signo = new QLabel(cota.minimo ? "≥" : "", fila);
-    signo->setFont(FuenteDialogo(12, true));
+    signo->setFont(FuenteArial(12, true));
     signo->setFixedWidth(QFontMetrics(signo->font()).horizontalAdvance("≥"));
     caja->addWidget(signo);
     auto* valor = new QLabel(fila);
     valor->setObjectName(cota.nombre);
-    valor->setFont(FuenteDialogo(12));
+    valor->setFont(FuenteArial(12));
     if (!centrada)
         valor->setMinimumWidth(QFontMetrics(valor->font()).horizontalAdvance("0.000 m") + 1);
     caja->addWidget(valor);
     auto* regla = new QLabel(cota.regla, fila);
-    regla->setFont(FuenteDialogo(10, true));
+    regla->setFont(FuenteArial(10, true));
     QPalette p = regla->palette();
     p.setColor(QPalette::WindowText, Gris);
     regla->setPalette(p);

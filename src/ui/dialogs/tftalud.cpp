@@ -30,7 +30,7 @@ QLineEdit* CampoEn(QWidget* padre, int x, int y, int ancho, const char* nombre)
 {
     auto* e = new QLineEdit(padre);
     e->setObjectName(nombre);
-    e->setFont(FuenteDialogo(13));
+    e->setFont(FuenteArial(13));
     e->setGeometry(x, y, ancho, 21);
     return e;
 }
@@ -40,7 +40,7 @@ QLabel* Centrada(QWidget* padre, int x, int y, int ancho, const char* nombre)
 {
     auto* l = new QLabel(padre);
     l->setObjectName(nombre);
-    l->setFont(FuenteDialogo(13));
+    l->setFont(FuenteArial(13));
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     l->setGeometry(x, y, ancho, 16);
     return l;
@@ -62,20 +62,20 @@ TFTalud::TFTalud(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre)
 {
     setWindowTitle("Cálculo del ancho de zanja");
     setFixedSize(385, 376);
-    setFont(FuenteDialogo(13));
+    setFont(FuenteArial(13));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Verdeazulado);
     setPalette(pal);
     setAutoFillBackground(true);
 
     // Rótulos del croquis, opacos para cortar las líneas de cota que cruzan.
-    const QFont negrita = FuenteDialogo(13, true);
+    const QFont negrita = FuenteArial(13, true);
     Etiqueta(this, "b / 2", 64, 4, negrita, Rojo, true);
     Etiqueta(this, "de", 4, 72, negrita, Rojo, true);
     Etiqueta(this, "c", 4, 132, negrita, Rojo, true);
     Etiqueta(this, "Resguardo Lateral", 72, 184, negrita, Rojo, true);
 
-    const QFont normal = FuenteDialogo(13);
+    const QFont normal = FuenteArial(13);
     Lde = Etiqueta(this, "de= ", 4, 204, normal);
     Lde->setObjectName("Lde");
     Lde->setFixedWidth(200);
@@ -95,7 +95,7 @@ TFTalud::TFTalud(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre)
     Edit3 = CampoEn(this, 136, 260, 73, "Edit3");
     Etiqueta(this, "m.", 212, 264, normal);
 
-    const QFont cabecera = FuenteDialogo(13, true, true);
+    const QFont cabecera = FuenteArial(13, true, true);
     Etiqueta(this, "Terreno", 4, 284, cabecera);
     QLabel* cabC = Etiqueta(this, "    c    ", 64, 284, cabecera);
     Etiqueta(this, "    b    ", 116, 284, cabecera);

@@ -1,7 +1,7 @@
 #include "ui/main/ventana_principal.h"
 
 #include "app/acerca_de.h"
-#include "app/centrado.h"
+#include "app/ventanas.h"
 #include "app/ayuda_contextual.h"
 #include "engine/apoyo_terraplen.h"
 #include "engine/catalogo.h"
@@ -53,14 +53,6 @@ constexpr int AltoCampo = 21;
 
 const QColor Granate(128, 0, 0);
 const QColor Gris(192, 192, 192);
-
-QFont Letra(int pixeles, bool negrita)
-{
-    QFont f("Arial");
-    f.setPixelSize(pixeles);
-    f.setBold(negrita);
-    return f;
-}
 
 QString Q(const std::string& s)
 {
@@ -142,7 +134,7 @@ QPlainTextEdit* Memo(QWidget* padre, const QRect& r)
 {
     auto* m = new QPlainTextEdit(padre);
     m->setGeometry(r);
-    m->setFont(Letra(11, true));
+    m->setFont(FuenteArial(11, true));
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m->setTabChangesFocus(true);
@@ -238,7 +230,7 @@ void TForm1::CreaControles()
     setCentralWidget(central);
     lienzo_ = new QWidget(central);
     lienzo_->setFixedSize(AnchoCliente, AltoCliente);
-    lienzo_->setFont(Letra(13, true));
+    lienzo_->setFont(FuenteArial(13, true));
     QWidget* l = lienzo_;
 
     // DATOS DE LA OBRA
@@ -346,7 +338,7 @@ void TForm1::CreaControles()
 
     const QRect lugarRelleno(348, 332, 273, 57);
     PanelRellenoUsuario = Panel(l, lugarRelleno, QFrame::NoFrame, QFrame::Plain);
-    PanelRellenoUsuario->setFont(Letra(11, false));
+    PanelRellenoUsuario->setFont(FuenteArial(11, false));
     Etiqueta(PanelRellenoUsuario, "Rozamiento relleno-paramentos zanja:", 2, 3);
     EditFi1 = Campo(PanelRellenoUsuario, 190, 1, 38, 17);
     Etiqueta(PanelRellenoUsuario, "grados.", 231, 3);
@@ -378,9 +370,9 @@ void TForm1::CreaControles()
     Etiqueta(PanelPuntual, "Puntual:", 5, 6);
     EditQp = Campo(PanelPuntual, 70, 3, 38, 20);
     Etiqueta(PanelPuntual, "t.", 111, 6);
-    Etiqueta(PanelPuntual, "Distancia:", 5, 29)->setFont(Letra(11, true));
+    Etiqueta(PanelPuntual, "Distancia:", 5, 29)->setFont(FuenteArial(11, true));
     EditD = Campo(PanelPuntual, 70, 26, 38, 20);
-    Etiqueta(PanelPuntual, "m.", 111, 29)->setFont(Letra(11, true));
+    Etiqueta(PanelPuntual, "m.", 111, 29)->setFont(FuenteArial(11, true));
 
     PanelSuperficie = Panel(l, QRect(160, 392, 205, 49), QFrame::Box, QFrame::Sunken);
     Etiqueta(PanelSuperficie, "Distribuida en superficie:", 5, 4);

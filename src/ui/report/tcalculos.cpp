@@ -1,6 +1,6 @@
 #include "ui/report/tcalculos.h"
 
-#include "app/centrado.h"
+#include "app/ventanas.h"
 
 #include "project/interaccion.h"
 #include "project/real48.h"

@@ -1,6 +1,6 @@
 #include "ui/results/ventana_resultados.h"
 
-#include "app/centrado.h"
+#include "app/ventanas.h"
 
 #include "app/ayuda_contextual.h"
 #include "engine/resultados.h"

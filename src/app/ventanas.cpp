@@ -1,4 +1,4 @@
-#include "app/centrado.h"
+#include "app/ventanas.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -12,4 +12,13 @@ void CentraEnPantalla(QWidget& ventana)
     QRect marco = ventana.frameGeometry();
     marco.moveCenter(pantalla->availableGeometry().center());
     ventana.move(marco.topLeft());
+}
+
+QFont FuenteArial(int pixeles, bool negrita, bool subrayada)
+{
+    QFont f("Arial");
+    f.setPixelSize(pixeles);
+    f.setBold(negrita);
+    f.setUnderline(subrayada);
+    return f;
 }

@@ -1,4 +1,5 @@
 // Diálogo de ancho de zanja: anchuras, talud, resguardo, croquis y selección.
+#include "comun/foco_prueba.h"
 #include "comun/interaccion_prueba.h"
 #include "ui/dialogs/ancho_zanja.h"
 #include "ui/dialogs/comun_dialogos.h"
@@ -17,16 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Siguiente control de la cadena de foco que acepta el tabulador (aunque esté
-// oculto o deshabilitado en ese momento).
-QWidget* SiguienteConTabulador(QWidget* w)
-{
-    for (QWidget* s = w->nextInFocusChain(); s != w; s = s->nextInFocusChain())
-        if (s->focusPolicy() & Qt::TabFocus)
-            return s;
-    return nullptr;
-}
 
 // Tubo de 400 mm: De 0.5, Di 0.4, talud 1:5, sin resguardo fijado.
 DatosCalculo Tubo400()

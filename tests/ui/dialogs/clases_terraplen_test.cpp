@@ -1,4 +1,5 @@
 // Diálogo de factores de apoyo en terraplén: medidas, n y sus flechas, clases.
+#include "comun/foco_prueba.h"
 #include "comun/interaccion_prueba.h"
 #include "ui/dialogs/campos_falsos.h"
 #include "ui/dialogs/clases_terraplen.h"
@@ -14,16 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Siguiente control de la cadena de foco que acepta el tabulador (aunque esté
-// oculto o deshabilitado en ese momento).
-QWidget* SiguienteConTabulador(QWidget* w)
-{
-    for (QWidget* s = w->nextInFocusChain(); s != w; s = s->nextInFocusChain())
-        if (s->focusPolicy() & Qt::TabFocus)
-            return s;
-    return nullptr;
-}
 
 // Tubo de 500 mm (De 0.6) en terraplén con n 0.5.
 DatosCalculo Terraplen600()

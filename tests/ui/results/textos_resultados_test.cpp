@@ -1,5 +1,6 @@
 // Textos de las tablas de resultados calculados sin ventanas: paneles de zoom,
 // columna del relleno definido por usuario, LFactorN y contenido para la salida JSON.
+#include "registros_resultados.h"
 #include "ui/results/textos_resultados.h"
 
 #include "project/datos_calculo.h"
@@ -156,27 +157,10 @@ TEST(TextosTabla, ColumnaUsuarioYFactorN)
     EXPECT_EQ(TextoFactorN(d), "=0");
 }
 
-// Terraplén del ejemplo de la carga de tierras (H 5, De 1, suelo natural, arena
-// arcillosa), sin tráfico ni otras cargas, con n 0.7: la clase B no es aplicable.
-DatosCalculo TerraplenN07()
-{
-    DatosCalculo d;
-    d.TipoInstalacion = Terraplen;
-    d.TipoRelleno = ArenaArcillosa;
-    d.TipoTrafico = Ninguna;
-    d.TipoBase = SueloNatural;
-    d.hr = 5;
-    d.Di = 0.8;
-    d.Es = 0.1;
-    d.De = 1.0;
-    d.n = 0.7;
-    d.AvisoComparacion = true;
-    return d;
-}
-
 TEST(ContenidoTabla, TerraplenConLFactorNYCincoColumnas)
 {
-    DatosCalculo d = TerraplenN07();
+    DatosCalculo d;
+    PonTerraplen(d);
     const DatosCalculo antes = d;
     const ContenidoTablaResultados c = ContenidoResultados(d);
     EXPECT_EQ(d, antes);
@@ -200,15 +184,8 @@ TEST(ContenidoTabla, TerraplenConLFactorNYCincoColumnas)
 TEST(ContenidoTabla, JsonDeZanjaConColumnaUsuario)
 {
     DatosCalculo d;
-    d.TipoInstalacion = Zanja;
+    PonZanja(d);
     d.TipoRelleno = DefinidoPorUsuario;
-    d.TipoTrafico = Carro600;
-    d.TipoBase = SueloCompacto;
-    d.hr = 2;
-    d.b = 1.0;
-    d.Di = 0.6;
-    d.Es = 0.075;
-    d.De = 0.75;
     d.fi = 30;
     d.fi1 = 30;
     d.gamma = 20;

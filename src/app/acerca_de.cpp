@@ -1,8 +1,8 @@
 #include "app/acerca_de.h"
 
-#include "app/ventanas.h"
+#include "ui/comun/ventanas.h"
 #include "project/interaccion.h"
-#include "ui/printing/imagen_vectorial.h"
+#include "ui/comun/imagen_vectorial.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,25 +1,7 @@
 #pragma once
-// Ayuda sensible al contexto: cada elemento de ventana o de menú que tiene
-// tema de ayuda lleva su número de contexto; F1 abre el fichero de ayuda en el
-// contexto del elemento con el foco (o de la opción de menú resaltada) o, si no
-// tiene, en el del elemento que lo contiene más cercano que lo tenga. Si
-// ninguno lo tiene, F1 no hace nada.
-
-#include <optional>
-
-class QObject;
-
-// Pone el contexto de ayuda de un control, de un menú o de una acción de menú.
-void PonContextoAyuda(QObject* elemento, int contexto);
-// Contexto propio del elemento, sin mirar a los que lo contienen.
-std::optional<int> ContextoPropio(const QObject* elemento);
-
-// Contexto que abre F1 cuando la pulsación llega a `receptor`: para un menú
-// desplegado, el de su opción resaltada o, si no tiene, el del propio menú;
-// para la barra de menús, el de su título resaltado; para un control, el suyo
-// o el del contenedor más cercano de su misma ventana que tenga uno (las listas
-// desplegables cuentan como parte de su control).
-std::optional<int> ContextoAyuda(const QObject* receptor);
+// Ayuda sensible al contexto de todo el programa: F1 abre el fichero de ayuda
+// en el contexto del elemento que recibe la pulsación (ui/comun/contexto_ayuda.h).
+// Si ningún elemento tiene contexto, F1 no hace nada.
 
 // Instala en la aplicación el filtro que atiende F1 (una sola vez aunque se
 // llame más). El tema se pide a Dialogos().MuestraAyuda después de cerrar los

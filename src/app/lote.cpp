@@ -5,7 +5,7 @@
 #include "project/interaccion.h"
 #include "ui/main/ventana_principal.h"
 #include "ui/printing/impresion.h"
-#include "ui/report/calcular.h"
+#include "ui/main/orden_calcular.h"
 #include "ui/report/contenido_informe.h"
 #include "ui/report/tcalculos.h"
 #include "ui/results/resultado_terraplen.h"

@@ -6,6 +6,7 @@
 #include "app/interaccion_qt.h"
 #include "app/lote.h"
 #include "app/primera.h"
+#include "app/programa.h"
 #include "app/visor_ayuda.h"
 #include "project/interaccion.h"
 #include "ui/main/ventana_principal.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     int codigo = 0;
     {
         TForm1 ventana;
+        ConectaPrograma(ventana);
         auto* primera = new TPrimera(&ventana); // se destruye después de "Continuar"
         ventana.PonPresentacion(primera);
         ventana.show();

@@ -1,6 +1,7 @@
 // F1: contexto del control con el foco o de su contenedor más cercano, de la
 // opción de menú resaltada, o nada.
-#include "app/ayuda_contextual.h"
+#include "app/programa.h"
+#include "ui/comun/contexto_ayuda.h"
 #include "comun/interaccion_prueba.h"
 #include "ui/main/ventana_principal.h"
 
@@ -26,6 +27,7 @@ protected:
     {
         Datos() = DatosCalculo{};
         f = std::make_unique<TForm1>();
+        ConectaPrograma(*f);
         f->show();
     }
     // Contexto abierto al pulsar F1 sobre el receptor; nullopt si no se abre nada.

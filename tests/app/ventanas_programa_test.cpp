@@ -2,6 +2,7 @@
 #include "app/acerca_de.h"
 #include "app/aplicacion.h"
 #include "app/primera.h"
+#include "app/programa.h"
 #include "app/visor_ayuda.h"
 #include "comun/interaccion_prueba.h"
 #include "ui/main/ventana_principal.h"
@@ -60,6 +61,7 @@ TEST(Presentacion, SeMuestraModalAlPrimerMostrarseLaVentanaYSeDestruyeTrasContin
     InteraccionPrueba io;
     Datos() = DatosCalculo{};
     TForm1 f;
+    ConectaPrograma(f);
     QPointer<TPrimera> p = new TPrimera(&f);
     f.PonPresentacion(p);
     bool vista = false;
@@ -87,6 +89,7 @@ TEST(AcercaDe, CadaAperturaEsUnaCajaNuevaConLaVersion)
     InteraccionPrueba io;
     Datos() = DatosCalculo{};
     TForm1 f;
+    ConectaPrograma(f);
     for (int vez = 0; vez < 2; ++vez) {
         SCOPED_TRACE(vez);
         bool vista = false;
@@ -113,6 +116,7 @@ TEST(Menus, TextosAtajosYOrdenesConectadas)
     InteraccionPrueba io;
     Datos() = DatosCalculo{};
     TForm1 f;
+    ConectaPrograma(f);
     const struct {
         QAction* accion;
         const char* texto;
@@ -177,6 +181,7 @@ TEST(Menus, LosAtajosFuncionanConElFocoEnUnCampo)
     io.impresion = {false};
     Datos() = DatosCalculo{};
     TForm1 f;
+    ConectaPrograma(f);
     f.show();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));

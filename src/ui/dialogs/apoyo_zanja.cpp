@@ -1,7 +1,7 @@
 #include "ui/dialogs/apoyo_zanja.h"
 
 #include "project/formato.h"
-#include "ui/dialogs/espesor_cama.h"
+#include "engine/espesor_cama.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #include "ui/dialogs/clases_terraplen.h"
 
 #include "project/formato.h"
-#include "ui/dialogs/espesor_cama.h"
+#include "engine/espesor_cama.h"
 
 const std::array<CotaTerraplen, 13> CotasTerraplen = {{
     {"label_a1", true, "(De+0,2m)"},

@@ -3,7 +3,7 @@
 // con bisel, etiquetas colocadas en píxeles, fracciones, dibujos vectoriales y
 // los botones de ayuda y cancelar.
 
-#include "app/ventanas.h"
+#include "ui/comun/ventanas.h"
 
 #include <QColor>
 #include <QFont>

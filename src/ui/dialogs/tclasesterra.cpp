@@ -1,7 +1,7 @@
 #include "ui/dialogs/tclasesterra.h"
 
 #include "project/formato.h"
-#include "app/ayuda_contextual.h"
+#include "ui/comun/contexto_ayuda.h"
 #include "project/interaccion.h"
 #include "ui/dialogs/comun_dialogos.h"
 

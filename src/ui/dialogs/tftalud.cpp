@@ -1,10 +1,10 @@
 #include "ui/dialogs/tftalud.h"
 
 #include "project/formato.h"
-#include "app/ayuda_contextual.h"
+#include "ui/comun/contexto_ayuda.h"
 #include "project/interaccion.h"
 #include "ui/dialogs/comun_dialogos.h"
-#include "ui/dialogs/espesor_cama.h"
+#include "engine/espesor_cama.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,19 +1,18 @@
 #include "ui/main/ventana_principal.h"
 
-#include "app/acerca_de.h"
-#include "app/ventanas.h"
-#include "app/ayuda_contextual.h"
+#include "ui/comun/ventanas.h"
+#include "ui/comun/contexto_ayuda.h"
 #include "engine/apoyo_terraplen.h"
 #include "engine/catalogo.h"
 #include "project/formato.h"
 #include "project/interaccion.h"
-#include "ui/dialogs/conecta_dialogos.h"
-#include "ui/printing/imagen_vectorial.h"
+#include "ui/main/ordenes_dialogos.h"
+#include "ui/comun/imagen_vectorial.h"
 #include "ui/main/avisos.h"
 #include "ui/main/ordenes_archivo.h"
 #include "ui/main/textos_principal.h"
-#include "ui/report/calcular.h"
-#include "ui/results/calcular_todo.h"
+#include "ui/main/orden_calcular.h"
+#include "ui/main/orden_calcular_todo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -197,7 +196,6 @@ TForm1* Form1()
 TForm1::TForm1(QWidget* padre) : QMainWindow(padre)
 {
     ventanaPrincipal = this;
-    InstalaAyudaContextual();
     CreaControles();
     CreaMenus();
     filtroAtajos_ = new FiltroAtajosMenu(this);
@@ -490,10 +488,6 @@ void TForm1::CreaMenus()
     connect(Guardarcomo1, &QAction::triggered, this, &TForm1::Guardarcomo1Click);
     connect(Imprimir1, &QAction::triggered, this, &TForm1::Imprimir1Click);
     connect(Salir1, &QAction::triggered, this, &QWidget::close);
-    connect(Acercade1, &QAction::triggered, this, [this] {
-        TAcercaDe acerca(this);
-        acerca.exec();
-    });
     connect(Ayuda1, &QAction::triggered, this, [] { Dialogos().MuestraAyuda(0); });
     connect(MemoriadeClculo1, &QAction::triggered, this, [] { Dialogos().MuestraAyuda(33); });
 }

@@ -1,7 +1,7 @@
 #include "ui/printing/impresion.h"
 
 #include "project/interaccion.h"
-#include "ui/printing/imagen_vectorial.h"
+#include "ui/comun/imagen_vectorial.h"
 #include "ui/printing/marco.h"
 
 #include <QCoreApplication>

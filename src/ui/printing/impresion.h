@@ -45,7 +45,7 @@
 // 2. Caja de texto de solo lectura: QPlainTextEdit con isReadOnly(). Fuente
 //    como la etiqueta; cada línea (párrafo) del texto, también las que no se ven,
 //    sale en su propia franja de alto de línea dentro de la caja.
-// 3. Dibujo con marca de impresión: ImagenVectorial (ui/printing/imagen_vectorial.h)
+// 3. Dibujo con marca de impresión: ImagenVectorial (ui/comun/imagen_vectorial.h)
 //    con MarcaImpresion() true. Sale en la esquina superior izquierda de su caja
 //    con sus propias proporciones (su TamanoPropio pw × ph), lo mayor que cabe en
 //    la caja, sea cual sea su ajuste en pantalla.

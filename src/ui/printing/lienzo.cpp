@@ -1,6 +1,6 @@
 #include "ui/printing/lienzo.h"
 
-#include "ui/printing/imagen_vectorial.h"
+#include "ui/comun/imagen_vectorial.h"
 
 #include <QFontMetrics>
 #include <QPainter>

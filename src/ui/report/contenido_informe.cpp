@@ -4,7 +4,7 @@
 #include "engine/clase.h"
 #include "project/formato.h"
 #include "project/interaccion.h"
-#include "ui/dialogs/espesor_cama.h"
+#include "engine/espesor_cama.h"
 
 #include <stdexcept>
 

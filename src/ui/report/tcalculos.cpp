@@ -1,10 +1,10 @@
 #include "ui/report/tcalculos.h"
 
-#include "app/ventanas.h"
+#include "ui/comun/ventanas.h"
 
 #include "project/interaccion.h"
 #include "project/real48.h"
-#include "ui/printing/imagen_vectorial.h"
+#include "ui/comun/imagen_vectorial.h"
 #include "ui/printing/impresion.h"
 #include "ui/printing/marco.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/resultados.h"
 #include "project/datos_calculo.h"
-#include "ui/printing/imagen_vectorial.h"
+#include "ui/comun/imagen_vectorial.h"
 #include "ui/results/textos_resultados.h"
 
 #include <QFontMetrics>

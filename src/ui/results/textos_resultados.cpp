@@ -2,7 +2,7 @@
 
 #include "engine/resultados.h"
 #include "project/formato.h"
-#include "ui/dialogs/espesor_cama.h"
+#include "engine/espesor_cama.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

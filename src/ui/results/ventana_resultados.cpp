@@ -1,12 +1,12 @@
 #include "ui/results/ventana_resultados.h"
 
-#include "app/ventanas.h"
+#include "ui/comun/ventanas.h"
 
-#include "app/ayuda_contextual.h"
+#include "ui/comun/contexto_ayuda.h"
 #include "engine/resultados.h"
 #include "project/datos_calculo.h"
 #include "project/interaccion.h"
-#include "ui/printing/imagen_vectorial.h"
+#include "ui/comun/imagen_vectorial.h"
 #include "ui/printing/impresion.h"
 #include "ui/printing/marco.h"
 #include "ui/results/textos_resultados.h"

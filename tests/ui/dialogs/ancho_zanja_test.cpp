@@ -3,7 +3,7 @@
 #include "comun/interaccion_prueba.h"
 #include "ui/dialogs/ancho_zanja.h"
 #include "ui/dialogs/comun_dialogos.h"
-#include "ui/dialogs/espesor_cama.h"
+#include "engine/espesor_cama.h"
 #include "ui/dialogs/tftalud.h"
 #include "ui/dialogs/campos_falsos.h"
 

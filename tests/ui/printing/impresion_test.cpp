@@ -1,6 +1,6 @@
 // Impresión de ventanas: qué controles salen y cómo, trabajos por copia,
 // "Parar..." y fallos de la impresora.
-#include "ui/printing/imagen_vectorial.h"
+#include "ui/comun/imagen_vectorial.h"
 #include "ui/printing/impresion.h"
 #include "ui/printing/marco.h"
 

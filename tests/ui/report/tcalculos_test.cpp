@@ -3,7 +3,7 @@
 #include "ui/report/tcalculos.h"
 
 #include "comun/interaccion_prueba.h"
-#include "ui/printing/imagen_vectorial.h"
+#include "ui/comun/imagen_vectorial.h"
 #include "ui/printing/impresion.h"
 
 #include <QImage>

@@ -1,7 +1,6 @@
 // Ventanas de las tablas de resultados: celdas, columna del relleno definido por
-// usuario, paneles de zoom, impresión y la orden "Calcular &todo".
-#include "registros_resultados.h"
-#include "ui/results/calcular_todo.h"
+// usuario, paneles de zoom e impresión.
+#include "comun/registros_resultados.h"
 #include "ui/results/resultado_terraplen.h"
 #include "ui/results/resultado_zanjas.h"
 #include "ui/results/textos_resultados.h"
@@ -9,8 +8,7 @@
 #include "comun/interaccion_prueba.h"
 #include "engine/resultados.h"
 #include "project/datos_calculo.h"
-#include "ui/main/ventana_principal.h"
-#include "ui/printing/imagen_vectorial.h"
+#include "ui/comun/imagen_vectorial.h"
 #include "ui/printing/impresion.h"
 
 #include <QAction>
@@ -408,51 +406,6 @@ TEST_F(ImpresionPdf, TablaDeTerraplen)
         EXPECT_FALSE(texto.contains(QString::fromUtf8(ausente))) << ausente;
     EXPECT_FALSE(v.Panel->isVisible());
     EXPECT_TRUE(v.BImprimir->isVisible());
-}
-
-class CalcularTodo : public TablasTest {
-protected:
-    // Ejecuta la orden y devuelve la clase de la ventana que abrió.
-    std::string Ejecuta(const std::function<void()>& orden)
-    {
-        std::string clase;
-        QTimer::singleShot(0, [&clase] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                clase = w->metaObject()->className();
-                if (auto* d = qobject_cast<QDialog*>(w))
-                    d->reject();
-            }
-        });
-        orden();
-        return clase;
-    }
-};
-
-TEST_F(CalcularTodo, AvisosEnSuOrdenYTablaSegunLaInstalacion)
-{
-    TForm1 ventana;
-    PonZanja(Datos());
-    Datos().Es = 0.07; // por debajo del mínimo de 75 mm
-    Datos().De = 0.74;
-    Datos().b = 1.0; // menos que De + 0.7
-    interaccion.respuestas = {ResultadoSi, ResultadoSi};
-    EXPECT_EQ(Ejecuta([&] { EjecutaCalcularTodo(ventana); }), "TResultadoZanjas");
-    const auto mensajes = interaccion.De("Mensaje");
-    ASSERT_EQ(mensajes.size(), 2u);
-    EXPECT_EQ(mensajes[0].texto.rfind("Es recomendable mantener al menos 0.35 m.", 0), 0u);
-    EXPECT_EQ(mensajes[1].texto.rfind("La Norma UNE 127.100", 0), 0u);
-
-    // Sin avisos activos: la tabla de la instalación, también desde el menú.
-    Datos().AvisoB = false;
-    Datos().AvisoEs = false;
-    Datos().TipoInstalacion = ZanjaTerraplenada;
-    EXPECT_EQ(Ejecuta([&] { EjecutaCalcularTodo(ventana); }), "TResultadoZanjas");
-    PonTerraplen(Datos());
-    EXPECT_EQ(Ejecuta([&] { EjecutaCalcularTodo(ventana); }), "TResultadoTerraplen");
-    EXPECT_EQ(Ejecuta([&] { ventana.Calculartodo->trigger(); }), "TResultadoTerraplen");
-    EXPECT_EQ(interaccion.De("Mensaje").size(), 2u);
-    // La tabla se destruye al cerrarse.
-    EXPECT_TRUE(ventana.findChildren<VentanaResultados*>().isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Textos de las tablas de resultados calculados sin ventanas: paneles de zoom,
 // columna del relleno definido por usuario, LFactorN y contenido para la salida JSON.
-#include "registros_resultados.h"
+#include "comun/registros_resultados.h"
 #include "ui/results/textos_resultados.h"
 
 #include "project/datos_calculo.h"

@@ -1,7 +1,7 @@
 // Botones "Obtener" y "Predefinidos" de la ventana principal: qué diálogo abren
 // y qué llega a los campos de la ventana.
 #include "comun/interaccion_prueba.h"
-#include "ui/dialogs/conecta_dialogos.h"
+#include "ui/main/ordenes_dialogos.h"
 #include "ui/dialogs/tclases.h"
 #include "ui/dialogs/tclasesterra.h"
 #include "ui/dialogs/tftalud.h"

@@ -1,4 +1,4 @@
-#include "ui/report/calcular.h"
+#include "ui/main/orden_calcular.h"
 
 #include "ui/main/ventana_principal.h"
 #include "ui/report/contenido_informe.h"

@@ -1,4 +1,4 @@
-#include "ui/results/calcular_todo.h"
+#include "ui/main/orden_calcular_todo.h"
 
 #include "project/datos_calculo.h"
 #include "ui/main/ventana_principal.h"

@@ -1,4 +1,4 @@
-#include "ui/printing/imagen_vectorial.h"
+#include "ui/comun/imagen_vectorial.h"
 
 #include <QMouseEvent>
 #include <QPainter>

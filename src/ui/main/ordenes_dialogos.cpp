@@ -1,4 +1,4 @@
-#include "ui/dialogs/conecta_dialogos.h"
+#include "ui/main/ordenes_dialogos.h"
 
 #include "ui/dialogs/abre_dialogos.h"
 #include "ui/main/ventana_principal.h"

@@ -1,6 +1,6 @@
 // La orden "Ca&lcular" de la ventana principal: los dos avisos y después la
 // memoria, modal, con los textos de la ventana.
-#include "ui/report/calcular.h"
+#include "ui/main/orden_calcular.h"
 
 #include "comun/interaccion_prueba.h"
 #include "ui/main/ventana_principal.h"

@@ -1,4 +1,4 @@
-#include "app/ventanas.h"
+#include "ui/comun/ventanas.h"
 
 #include <QGuiApplication>
 #include <QScreen>

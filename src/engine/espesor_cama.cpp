@@ -1,4 +1,4 @@
-#include "ui/dialogs/espesor_cama.h"
+#include "engine/espesor_cama.h"
 
 long double EspesorCama(Cimiento cimiento, long double Di)
 {

@@ -1,0 +1,76 @@
+// Orden "Calcular &todo": avisos de resguardo y espesor y tabla de resultados
+// según la instalación.
+#include "ui/main/orden_calcular_todo.h"
+
+#include "comun/interaccion_prueba.h"
+#include "project/datos_calculo.h"
+#include "ui/main/ventana_principal.h"
+#include "ui/results/ventana_resultados.h"
+#include "comun/registros_resultados.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+class CalcularTodo : public ::testing::Test {
+protected:
+    void SetUp() override { guardado_ = Datos(); }
+    void TearDown() override { Datos() = guardado_; }
+
+    InteraccionPrueba interaccion;
+
+    // Ejecuta la orden y devuelve la clase de la ventana que abrió.
+    std::string Ejecuta(const std::function<void()>& orden)
+    {
+        std::string clase;
+        QTimer::singleShot(0, [&clase] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                clase = w->metaObject()->className();
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->reject();
+            }
+        });
+        orden();
+        return clase;
+    }
+
+private:
+    DatosCalculo guardado_;
+};
+
+TEST_F(CalcularTodo, AvisosEnSuOrdenYTablaSegunLaInstalacion)
+{
+    TForm1 ventana;
+    PonZanja(Datos());
+    Datos().Es = 0.07; // por debajo del mínimo de 75 mm
+    Datos().De = 0.74;
+    Datos().b = 1.0; // menos que De + 0.7
+    interaccion.respuestas = {ResultadoSi, ResultadoSi};
+    EXPECT_EQ(Ejecuta([&] { EjecutaCalcularTodo(ventana); }), "TResultadoZanjas");
+    const auto mensajes = interaccion.De("Mensaje");
+    ASSERT_EQ(mensajes.size(), 2u);
+    EXPECT_EQ(mensajes[0].texto.rfind("Es recomendable mantener al menos 0.35 m.", 0), 0u);
+    EXPECT_EQ(mensajes[1].texto.rfind("La Norma UNE 127.100", 0), 0u);
+
+    // Sin avisos activos: la tabla de la instalación, también desde el menú.
+    Datos().AvisoB = false;
+    Datos().AvisoEs = false;
+    Datos().TipoInstalacion = ZanjaTerraplenada;
+    EXPECT_EQ(Ejecuta([&] { EjecutaCalcularTodo(ventana); }), "TResultadoZanjas");
+    PonTerraplen(Datos());
+    EXPECT_EQ(Ejecuta([&] { EjecutaCalcularTodo(ventana); }), "TResultadoTerraplen");
+    EXPECT_EQ(Ejecuta([&] { ventana.Calculartodo->trigger(); }), "TResultadoTerraplen");
+    EXPECT_EQ(interaccion.De("Mensaje").size(), 2u);
+    // La tabla se destruye al cerrarse.
+    EXPECT_TRUE(ventana.findChildren<VentanaResultados*>().isEmpty());
+}
+
+} // namespace

@@ -1,6 +1,6 @@
 #include "ui/dialogs/tclases.h"
 
-#include "app/ayuda_contextual.h"
+#include "ui/comun/contexto_ayuda.h"
 #include "project/interaccion.h"
 #include "ui/dialogs/comun_dialogos.h"
 

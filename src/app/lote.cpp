@@ -491,6 +491,8 @@ public:
                     tabla = std::make_unique<TResultadoTerraplen>();
                 else
                     tabla = std::make_unique<TResultadoZanjas>();
+                const auto obra = ventana.LineasTexto(AreaTexto::Obra);
+                tabla->PonObra(obra.empty() ? std::string() : obra.front());
                 Muestra(*tabla);
                 // Como al pulsar "Imprimir": la indicación del zoom no sale en papel.
                 if (tabla->LZoom)

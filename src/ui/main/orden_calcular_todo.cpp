@@ -11,11 +11,15 @@ void EjecutaCalcularTodo(TForm1& ventana)
 {
     ventana.CompruebaB();
     ventana.CompruebaEs();
+    const std::vector<std::string> obra = ventana.LineasTexto(AreaTexto::Obra);
+    const std::string primeraLinea = obra.empty() ? std::string() : obra.front();
     if (Datos().TipoInstalacion == Terraplen) {
         TResultadoTerraplen tabla(&ventana);
+        tabla.PonObra(primeraLinea);
         tabla.exec();
     } else {
         TResultadoZanjas tabla(&ventana);
+        tabla.PonObra(primeraLinea);
         tabla.exec();
     }
 }

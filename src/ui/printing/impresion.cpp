@@ -227,6 +227,13 @@ ResultadoImpresion ImprimeVentana(QWidget& ventana, SalidaImpresion& salida)
         // a la impresora, así que anular no deja nada impreso.
         LienzoPagina lienzo(salida.DispositivoMedidas());
         lienzo.PaginaCompuesta().grosorLinea = std::max(1, Trunc(encuadre.escala));
+        if (const auto* identificada = dynamic_cast<const VentanaIdentificada*>(&ventana)) {
+            Pagina& pagina = lienzo.PaginaCompuesta();
+            pagina.identificacion = identificada->Identificacion();
+            pagina.area = QRect(QPoint(0, 0), area);
+            pagina.ventana = QRect(encuadre.offX, encuadre.offY, Trunc(encuadre.escala * tamano.width()),
+                                   Trunc(encuadre.escala * tamano.height()));
+        }
         const bool completa = ComponePagina(ventana, encuadre, lienzo, [] {
             QCoreApplication::processEvents();
             return !trabajoAnulado;

@@ -72,6 +72,14 @@ class QPrinter;
 class QPaintDevice;
 class QWidget;
 
+// Una ventana que se imprime con cabecera y pie de identificación
+// (identificacion_pagina.h) la da con esta interfaz; las demás salen sin ellos.
+class VentanaIdentificada {
+public:
+    virtual ~VentanaIdentificada() = default;
+    virtual IdentificacionPagina Identificacion() const = 0;
+};
+
 // Título de cada trabajo de impresión.
 inline constexpr const char* TituloDocumentoImpresion = "Calculo UNE 127 010";
 // Mensaje (título TituloAtencionImpresora, botón OK) cuando una copia falla.
@@ -123,7 +131,8 @@ enum class ResultadoImpresion { Impresa, Cancelada, Fallida };
 void ImprimeCopias(QWidget& ventana);
 
 // Imprime la ventana en un trabajo de una página con el título
-// TituloDocumentoImpresion. Mientras se compone la página se atiende la entrada
+// TituloDocumentoImpresion y, si es una VentanaIdentificada, su cabecera y su
+// pie en los márgenes. Mientras se compone la página se atiende la entrada
 // del usuario, de modo que "Parar..." puede anularla: entonces no sale nada. Si
 // algo falla muestra TextoFalloImpresora y devuelve Fallida. Llamada durante
 // otro trabajo no hace nada y devuelve Cancelada.

@@ -73,4 +73,6 @@ void SacaPagina(QPainter& pintor, const Pagina& pagina)
             break;
         }
     }
+    if (pagina.identificacion)
+        DibujaIdentificacion(pintor, pagina.area, pagina.ventana, *pagina.identificacion);
 }

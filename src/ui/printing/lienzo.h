@@ -6,6 +6,7 @@
 // las pruebas pueden registrar lo que se dibuja con un lienzo propio.
 
 #include "ui/printing/geometria_impresion.h"
+#include "ui/printing/identificacion_pagina.h"
 
 #include <QFont>
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class ImagenVectorial;
@@ -48,6 +50,10 @@ struct OperacionPagina {
 struct Pagina {
     std::vector<OperacionPagina> operaciones;
     int grosorLinea = 1; // grosor del contorno de los rectángulos, en píxeles de impresora
+    // Cabecera y pie de la página, en los márgenes que rodean la ventana.
+    std::optional<IdentificacionPagina> identificacion;
+    QRect area;    // área imprimible (0, 0, PW, PH)
+    QRect ventana; // lo que ocupa la ventana en la página
 };
 
 // Lienzo que compone una `Pagina`, midiendo los textos con las métricas de un

@@ -310,6 +310,11 @@ void TCalculos::PonContenido()
     FormulaCargaRelleno->PonRecurso(":/imagenes/informe/" + Q(contenido_.Formula) + ".svg");
 }
 
+IdentificacionPagina TCalculos::Identificacion() const
+{
+    return IdentificacionDe(datos_, textos_.Obra.empty() ? std::string() : textos_.Obra.front(), false);
+}
+
 void TCalculos::BImprimirClick()
 {
     BImprimir->hide();

@@ -4,6 +4,7 @@
 // (contenido_informe.h) cada vez que se muestra; la ventana solo lo coloca.
 
 #include "project/datos_calculo.h"
+#include "ui/printing/impresion.h"
 #include "ui/report/contenido_informe.h"
 
 #include <QDialog>
@@ -15,7 +16,7 @@ class QPushButton;
 class ImagenVectorial;
 class Marco;
 
-class TCalculos : public QDialog {
+class TCalculos : public QDialog, public VentanaIdentificada {
     Q_OBJECT
 public:
     // Memoria sobre el registro dado con los textos de la ventana principal.
@@ -28,6 +29,9 @@ public:
     void FormShow();
     // Contenido de la última vez que se mostró.
     const ContenidoInforme& Contenido() const { return contenido_; }
+
+    // Cabecera y pie de la página impresa.
+    IdentificacionPagina Identificacion() const override;
 
     // "Imprimir": oculta el botón, muestra "Parar...", imprime y los vuelve a cambiar.
     void BImprimirClick();

@@ -242,6 +242,11 @@ void VentanaResultados::showEvent(QShowEvent* evento)
     QDialog::showEvent(evento);
 }
 
+IdentificacionPagina VentanaResultados::Identificacion() const
+{
+    return IdentificacionDe(Datos(), obra_, true);
+}
+
 void VentanaResultados::OKButtonClick()
 {
     if (panelZoom_)

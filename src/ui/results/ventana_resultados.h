@@ -8,6 +8,8 @@
 // ui/printing/impresion.h); las subclases crean los encabezados, las rayas y las
 // celdas directamente sobre la ventana, y los paneles de zoom al final.
 
+#include "ui/printing/impresion.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QFont>
@@ -15,6 +17,7 @@
 #include <QString>
 
 #include <span>
+#include <string>
 #include <vector>
 
 class ImagenVectorial;
@@ -58,9 +61,14 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 };
 
-class VentanaResultados : public QDialog {
+class VentanaResultados : public QDialog, public VentanaIdentificada {
     Q_OBJECT
 public:
+    // Primera línea del texto de la obra, para la cabecera de la página impresa.
+    void PonObra(const std::string& primeraLinea) { obra_ = primeraLinea; }
+    // Cabecera y pie de la página impresa, con la línea de la tabla.
+    IdentificacionPagina Identificacion() const override;
+
     QLabel* LZoom = nullptr; // solo en la tabla de zanja
     QPushButton* BAbortar = nullptr;
     QPushButton* BImprimir = nullptr;
@@ -106,6 +114,7 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    std::string obra_;
     std::vector<QLabel*> encabezados_;
     std::vector<ImagenVectorial*> iconos_;
 };

@@ -287,6 +287,34 @@ TEST_F(Trabajos, CadaCopiaEsUnTrabajoConSuTitulo)
     EXPECT_FALSE(ImpresionEnCurso());
 }
 
+// Una ventana con identificación la lleva en su página, alrededor de lo que
+// ocupa la ventana; una sin ella sale sin cabecera ni pie.
+class VentanaConCabecera : public QWidget, public VentanaIdentificada {
+public:
+    IdentificacionPagina Identificacion() const override
+    {
+        IdentificacionPagina id;
+        id.obra = "Colector";
+        return id;
+    }
+};
+
+TEST_F(Trabajos, LaVentanaIdentificadaLlevaCabeceraYPie)
+{
+    VentanaConCabecera identificada;
+    identificada.resize(300, 400);
+    ASSERT_EQ(ImprimeVentana(identificada, salida), ResultadoImpresion::Impresa);
+    ASSERT_EQ(ImprimeVentana(*ventana, salida), ResultadoImpresion::Impresa);
+    ASSERT_EQ(salida.paginas.size(), 2u);
+    const Pagina& pagina = salida.paginas[0];
+    ASSERT_TRUE(pagina.identificacion);
+    EXPECT_EQ(pagina.identificacion->obra, "Colector");
+    const Encuadre e = CalculaEncuadre(2000, 3000, 300, 400);
+    EXPECT_EQ(pagina.area, QRect(0, 0, 2000, 3000));
+    EXPECT_EQ(pagina.ventana, QRect(e.offX, e.offY, Trunc(e.escala * 300), Trunc(e.escala * 400)));
+    EXPECT_FALSE(salida.paginas[1].identificacion);
+}
+
 TEST_F(Trabajos, DialogoCanceladoNoImprimeNiMuestraNada)
 {
     Copias(2, false);

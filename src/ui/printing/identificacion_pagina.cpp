@@ -1,0 +1,160 @@
+#include "ui/printing/identificacion_pagina.h"
+
+#include "project/formato.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+
+namespace {
+
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// Nombre de la instalación como lo escribe la memoria.
+QString NombreInstalacion(std::uint8_t tipo)
+{
+    switch (tipo) {
+    case Terraplen:
+        return QString::fromUtf8("Instalación en Terraplén");
+    case ZanjaTerraplenada:
+        return QString::fromUtf8("Instalación en Zanja Terraplenada");
+    default:
+        return QString::fromUtf8("Instalación en Zanja");
+    }
+}
+
+// Blanco que no parte una línea entre un número y su unidad.
+const QChar BlancoFijo(0x00A0);
+
+// Separación entre los campos de una misma línea.
+const QString Separacion = QStringLiteral("     ");
+
+// Texto recortado con "…" al ancho dado (vacío si no cabe nada).
+QString Acorta(const QFontMetrics& m, const QString& texto, int ancho, Qt::TextElideMode modo)
+{
+    if (ancho <= 0)
+        return {};
+    return m.elidedText(texto, modo, ancho);
+}
+
+struct Franjas {
+    QFont fuente;
+    int alto = 0;   // alto de una línea de texto
+    int hueco = 0;  // distancia entre la raya y el contenido, y entre raya y texto
+};
+
+// Fuente de 8 puntos a la resolución del dispositivo, menor si las franjas no
+// dan para las líneas de la cabecera o para la del pie.
+Franjas Medidas(const QPaintDevice& dispositivo, int altoCabecera, int altoPie, int lineasCabecera)
+{
+    Franjas f;
+    int pixeles = std::max(1, dispositivo.logicalDpiY() * 8 / 72);
+    for (;;) {
+        f.fuente = QFont("Arial");
+        f.fuente.setPixelSize(pixeles);
+        const QFontMetrics m(f.fuente, &dispositivo);
+        f.alto = m.height();
+        f.hueco = std::max(1, f.alto / 2);
+        const bool cabe = altoCabecera >= lineasCabecera * f.alto + 2 * f.hueco &&
+                          altoPie >= f.alto + 2 * f.hueco;
+        if (cabe || pixeles <= 1)
+            return f;
+        pixeles = pixeles * 9 / 10;
+    }
+}
+
+} // namespace
+
+QString IdentificacionPagina::TextoPagina() const
+{
+    QString t = QString::fromUtf8("Página %1").arg(pagina);
+    if (paginas > 0)
+        t += QStringLiteral(" de %1").arg(paginas);
+    return t;
+}
+
+QString LineaTablaResultados(const DatosCalculo& d)
+{
+    const QString relleno = d.TipoRelleno < 6 ? QString::fromUtf8(TextosRelleno[d.TipoRelleno]) : QString();
+    QStringList campos;
+    campos << "Di=" + Q(FormatoReal(d.Di * 1000.0L)) + BlancoFijo + "mm";
+    campos << "hr=" + Q(FormatoReal(d.hr)) + BlancoFijo + "m";
+    campos << NombreInstalacion(d.TipoInstalacion);
+    campos << "Relleno: " + relleno;
+    return campos.join(Separacion);
+}
+
+IdentificacionPagina IdentificacionDe(const DatosCalculo& d, const std::string& primeraLineaObra,
+                                      bool conLineaTabla, const QDate& fecha)
+{
+    IdentificacionPagina id;
+    id.obra = Q(primeraLineaObra).trimmed();
+    const QString ruta = Q(d.NombreFichero);
+    id.fichero = ruta.isEmpty() ? QString::fromUtf8(TextoSinGuardar) : QFileInfo(ruta).fileName();
+    id.fecha = fecha.toString(QStringLiteral("dd/MM/yyyy"));
+    if (conLineaTabla)
+        id.tabla = LineaTablaResultados(d);
+    return id;
+}
+
+void DibujaIdentificacion(QPainter& pintor, const QRect& pagina, const QRect& contenido,
+                          const IdentificacionPagina& id)
+{
+    QPaintDevice* dispositivo = pintor.device();
+    if (!dispositivo || contenido.width() <= 0)
+        return;
+    const int lineasCabecera = id.tabla.isEmpty() ? 1 : 2;
+    const int altoCabecera = contenido.top() - pagina.top();
+    const int altoPie = pagina.bottom() - contenido.bottom();
+    const Franjas f = Medidas(*dispositivo, altoCabecera, altoPie, lineasCabecera);
+    const QFontMetrics m(f.fuente, dispositivo);
+    const int izquierda = contenido.left();
+    const int ancho = contenido.width();
+
+    pintor.save();
+    pintor.setFont(f.fuente);
+    pintor.setPen(QPen(Qt::black, std::max(1, dispositivo->logicalDpiY() / 150)));
+    pintor.setBrush(Qt::NoBrush);
+
+    auto linea = [&](int arriba, const QString& izq, const QString& centro, const QString& der) {
+        const QRect r(izquierda, arriba, ancho, f.alto);
+        const int anchoDer = m.horizontalAdvance(der);
+        const int anchoCentro = m.horizontalAdvance(centro);
+        const int espacio = m.horizontalAdvance(Separacion);
+        // El centro se desplaza si se montaría con el texto de la derecha.
+        int xCentro = izquierda + (ancho - anchoCentro) / 2;
+        xCentro = std::min(xCentro, izquierda + ancho - anchoDer - espacio - anchoCentro);
+        const int finIzq = centro.isEmpty() ? izquierda + ancho - anchoDer - espacio : xCentro - espacio;
+        pintor.drawText(r, Qt::AlignRight | Qt::AlignVCenter, der);
+        if (!centro.isEmpty() && xCentro >= izquierda)
+            pintor.drawText(QRect(xCentro, arriba, anchoCentro, f.alto), Qt::AlignLeft | Qt::AlignVCenter,
+                            centro);
+        pintor.drawText(QRect(izquierda, arriba, std::max(0, finIzq - izquierda), f.alto),
+                        Qt::AlignLeft | Qt::AlignVCenter,
+                        Acorta(m, izq, finIzq - izquierda, Qt::ElideRight));
+    };
+
+    // Cabecera: la raya a un hueco del contenido y las líneas encima.
+    const int rayaCabecera = contenido.top() - f.hueco;
+    int arriba = rayaCabecera - f.hueco / 2 - lineasCabecera * f.alto;
+    const QString fichero = Acorta(m, id.fichero, ancho * 2 / 5, Qt::ElideMiddle);
+    const QString derecha = fichero + Separacion + id.fecha;
+    linea(arriba, id.obra, QString(), derecha);
+    if (!id.tabla.isEmpty())
+        linea(arriba + f.alto, Acorta(m, id.tabla, ancho, Qt::ElideRight), QString(), QString());
+    pintor.drawLine(izquierda, rayaCabecera, izquierda + ancho - 1, rayaCabecera);
+
+    // Pie: la raya a un hueco del contenido y la línea debajo.
+    const int rayaPie = contenido.bottom() + f.hueco;
+    pintor.drawLine(izquierda, rayaPie, izquierda + ancho - 1, rayaPie);
+    linea(rayaPie + f.hueco / 2, id.pie, id.version, id.TextoPagina());
+    pintor.restore();
+}

@@ -8,34 +8,12 @@
 
 #include <cmath>
 
-long double ResguardoPorDefecto(long double De)
-{
-    if (De <= 0.6L)
-        return 0.25L;
-    if (De <= 1.0L)
-        return 0.35L;
-    return 0.60L;
-}
-
-std::optional<int> TaludEntero(long double guardado)
-{
-    const long double entero = std::trunc(guardado);
-    if (!(entero >= TaludMinimo && entero <= TaludMaximo))
-        return std::nullopt;
-    return static_cast<int>(entero);
-}
-
 std::optional<int> LeeTalud(const std::string& texto)
 {
     const LecturaEntero l = LeeEntero(texto);
     if (!l.valido || l.valor < TaludMinimo || l.valor > TaludMaximo)
         return std::nullopt;
     return static_cast<int>(l.valor);
-}
-
-long double AnchoZanja(long double De, long double r, int H, int V, long double c)
-{
-    return De + 2.0L * r + 2.0L * (static_cast<long double>(H) / V) * (De + c);
 }
 
 std::string TextoAncho(long double b)

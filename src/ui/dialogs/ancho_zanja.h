@@ -1,7 +1,9 @@
 #pragma once
-// Cálculo del ancho de zanja: anchuras candidatas por talud, resguardo lateral
-// y cama, y el croquis de media sección de la zanja.
+// Diálogo del ancho de zanja: lectura del talud, textos de las anchuras,
+// selección y croquis de media sección de la zanja. Las reglas de la anchura
+// (talud, resguardo por defecto, fórmula) son las del motor, engine/ancho_zanja.h.
 
+#include "engine/ancho_zanja.h"
 #include "project/datos_calculo.h"
 #include "ui/dialogs/campos_principales.h"
 
@@ -13,24 +15,8 @@ class QPainter;
 
 enum class ComponenteTalud { Horizontal, Vertical };
 
-// Valor de cada componente del talud H:V cuando el registro no trae uno válido.
-inline constexpr int TaludHorizontalDefecto = 1;
-inline constexpr int TaludVerticalDefecto = 5;
-inline constexpr int TaludMinimo = 1;
-inline constexpr int TaludMaximo = 99;
-
-// Resguardo lateral por defecto: 0.25 m hasta De 0.6 m, 0.35 m hasta 1.0 m,
-// 0.60 m por encima. Compara con el De guardado.
-long double ResguardoPorDefecto(long double De);
-
-// Parte entera de una componente guardada, si está entre 1 y 99.
-std::optional<int> TaludEntero(long double guardado);
-
 // Texto de un campo de talud leído como entero de 1 a 99.
 std::optional<int> LeeTalud(const std::string& texto);
-
-// Anchura en el plano de clave: b = De + 2·r + 2·(H/V)·(De + c). V ≥ 1.
-long double AnchoZanja(long double De, long double r, int H, int V, long double c);
 
 // Anchura cortada (no redondeada) a centímetros con su unidad: 1.239 da "1.23 m.".
 std::string TextoAncho(long double b);

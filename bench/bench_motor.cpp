@@ -5,6 +5,7 @@
 #include "engine/cargas.h"
 #include "engine/clase.h"
 #include "engine/resultados.h"
+#include "engine/tabla_diametros.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,6 +86,19 @@ void BM_TablaResultados_Terraplen18(benchmark::State& estado)
     Tabla(estado, Terraplen);
 }
 
+// La tabla por diámetros por defecto: 20 alturas (0.5 a 10 m) por los 17
+// diámetros del catálogo, con la anchura de zanja de cada diámetro.
+void TablaPorDiametros(benchmark::State& estado, std::uint8_t instalacion)
+{
+    DatosCalculo d = Registro(instalacion);
+    d.NombreFichero = "/home/usuario/proyectos/colector de pluviales, tramo 2.txt";
+    d.TipoApoyo = 1; // clase B en terraplén
+    for (auto _ : estado) {
+        TablaDiametros t = CalculaTablaDiametros(d);
+        benchmark::DoNotOptimize(t);
+    }
+}
+
 void BM_FactorApoyoTerraplen(benchmark::State& estado)
 {
     long double hr = 0.3L;
@@ -110,5 +124,7 @@ BENCHMARK(BM_CalculaClase_Terraplen);
 BENCHMARK(BM_CalculaClase_ZanjaTerraplenada);
 BENCHMARK(BM_TablaResultados_Zanja66)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TablaResultados_Terraplen18)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(TablaPorDiametros, Zanja340, Zanja)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(TablaPorDiametros, Terraplen340, Terraplen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FactorApoyoTerraplen);
 BENCHMARK(BM_CargaTrafico);

@@ -11,18 +11,29 @@ namespace {
 
 const char* TextoDeClase(long double q)
 {
-    if (q <= 60.0L)
-        return " Clase 60";
-    if (q <= 90.0L)
-        return " Clase 90";
-    if (q <= 135.0L)
-        return " Clase 135";
-    if (q <= 180.0L)
-        return " Clase 180";
-    return "------";
+    switch (ClaseMinima(q)) {
+    case 60: return " Clase 60";
+    case 90: return " Clase 90";
+    case 135: return " Clase 135";
+    case 180: return " Clase 180";
+    default: return "------";
+    }
 }
 
 } // namespace
+
+int ClaseMinima(long double q)
+{
+    if (q <= 60.0L)
+        return 60;
+    if (q <= 90.0L)
+        return 90;
+    if (q <= 135.0L)
+        return 135;
+    if (q <= 180.0L)
+        return 180;
+    return 0;
+}
 
 std::string CalculaClase(DatosCalculo& d, std::uint8_t tipoRelleno, long double fap,
                          long double& carga)

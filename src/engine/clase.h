@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+// Clase resistente mínima para la carga de cálculo q (kN/m²): 60, 90, 135 o
+// 180; 0 cuando q pasa de 180. Cada límite es de la clase inferior.
+int ClaseMinima(long double q);
+
 // Cálculo completo de la instalación del registro con el tipo de relleno
 // (0 a 5) y el factor de apoyo dados; el resto de datos sale del registro.
 // Escribe qr, qTrafico, qPuntual, qSuperficie, qtotal, CargaCalculo

@@ -2,6 +2,7 @@
 
 #include "engine/apoyo_terraplen.h"
 #include "engine/calculo_interno.h"
+#include "engine/clase.h"
 #include "engine/fallos.h"
 #include "project/formato.h"
 
@@ -25,33 +26,38 @@ const std::array<Real48, 11>& TablaFapZanja()
     return tabla;
 }
 
+std::string TextoCargaCelda(long double q)
+{
+    return q == 0.0L ? "error" : RedondeaDecimal(q, 2);
+}
+
+std::string TextoClaseCelda(long double q)
+{
+    const int clase = ClaseMinima(q);
+    if (q == 0.0L || clase == 0)
+        return {};
+    return "C " + std::to_string(clase);
+}
+
 std::string TextoCelda(long double q)
 {
     if (q == 0.0L)
         return "error";
-    std::string texto = AlineaDerecha(RedondeaDecimal(q, 2), 8);
-    if (q <= 60.0L)
-        texto += "   C 60";
-    else if (q <= 90.0L)
-        texto += "   C 90";
-    else if (q <= 135.0L)
-        texto += "   C 135";
-    else if (q <= 180.0L)
-        texto += "   C 180";
+    std::string texto = AlineaDerecha(TextoCargaCelda(q), 8);
+    if (const std::string clase = TextoClaseCelda(q); !clase.empty())
+        texto += "   " + clase;
     return texto;
 }
 
 ColorRgb ColorCelda(long double q)
 {
-    if (q <= 60.0L)
-        return ColorClase60;
-    if (q <= 90.0L)
-        return ColorClase90;
-    if (q <= 135.0L)
-        return ColorClase135;
-    if (q <= 180.0L)
-        return ColorClase180;
-    return ColorSinClase;
+    switch (ClaseMinima(q)) {
+    case 60: return ColorClase60;
+    case 90: return ColorClase90;
+    case 135: return ColorClase135;
+    case 180: return ColorClase180;
+    default: return ColorSinClase;
+    }
 }
 
 const CeldaResultado& ResultadosTabla::Celda(int fila, int columna) const

@@ -30,6 +30,12 @@ inline constexpr ColorRgb ColorSinClase{255, 0, 0};     // rojo
 // "   C 180" o nada (q > 180); "error" cuando q es exactamente 0.
 std::string TextoCelda(long double q);
 
+// Las dos partes de ese texto, para quien las muestra por separado: la carga
+// con dos decimales ("54.97"; "error" cuando q es 0) y la clase ("C 60",
+// "C 90", "C 135", "C 180"; nada por encima de 180 ni cuando q es 0).
+std::string TextoCargaCelda(long double q);
+std::string TextoClaseCelda(long double q);
+
 // Color de fondo de una celda por su carga de cálculo.
 ColorRgb ColorCelda(long double q);
 

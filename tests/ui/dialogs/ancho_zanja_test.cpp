@@ -6,6 +6,7 @@
 #include "engine/espesor_cama.h"
 #include "ui/dialogs/tftalud.h"
 #include "ui/dialogs/campos_falsos.h"
+#include "engine/tabla_diametros.h"
 
 #include <QImage>
 #include <QLabel>
@@ -382,4 +383,49 @@ TEST(TFTalud, AyudaYEscape)
     QTest::keyClick(&dl.talud, Qt::Key_Escape);
     EXPECT_FALSE(dl.talud.isVisible());
     EXPECT_EQ(dl.talud.result(), QDialog::Rejected);
+}
+
+// La anchura que la tabla por diámetros usa en cada columna es la que el
+// diálogo, abierto para ese tubo, escribe con "<- Seleccionar" en la fila del
+// cimiento de la base.
+TEST(TFTalud, PropuestaIgualALaDeLaTablaPorDiametros)
+{
+    // Campo de anchura que anota el b sin redondear que el diálogo acaba de guardar.
+    struct CampoAnchura : CamposPrincipales {
+        explicit CampoAnchura(DatosCalculo& d) : d_(d) {}
+        void PonTexto(CampoPrincipal c, const std::string&) override
+        {
+            if (c == CampoPrincipal::AnchoZanja)
+                escrito = d_.b;
+        }
+        DatosCalculo& d_;
+        long double escrito = -1;
+    };
+    struct Caso {
+        std::uint8_t base;
+        long double resguardo, H, V;
+    };
+    const Caso casos[] = {{SueloCompacto, 0, 1, 5}, {Roca, 0, 1, 5}, {SueloNatural, 0.45L, 2, 3},
+                          {Roca, 0.2L, 0, 0}};
+    for (const Caso& c : casos) {
+        DatosCalculo registro = Tubo400();
+        registro.TipoBase = c.base;
+        registro.ResguardoLateral = c.resguardo;
+        registro.TaludHorizontal = c.H;
+        registro.TaludVertical = c.V;
+        const TablaDiametros tabla = CalculaTablaDiametros(registro);
+        for (std::size_t col = 0; col < tabla.diametros.size(); ++col) {
+            DatosCalculo d = registro;
+            d.Di = tabla.diametros[col];
+            d.Es = tabla.espesores[col];
+            d.De = tabla.exteriores[col];
+            InteraccionPrueba interaccion;
+            CampoAnchura campo(d);
+            TFTalud talud(d, campo);
+            talud.show();
+            (c.base == Roca ? talud.Button2 : talud.Button1)->click();
+            EXPECT_EQ(campo.escrito, tabla.anchos[col].value_or(-2))
+                << "base " << int(c.base) << " DN " << static_cast<double>(d.Di * 1000);
+        }
+    }
 }

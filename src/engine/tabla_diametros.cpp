@@ -1,0 +1,158 @@
+#include "engine/tabla_diametros.h"
+
+#include "engine/ancho_zanja.h"
+#include "engine/apoyo_terraplen.h"
+#include "engine/calculo_interno.h"
+#include "engine/catalogo.h"
+#include "engine/fallos.h"
+#include "project/formato.h"
+
+#include <cmath>
+
+namespace {
+
+// Tolerancia del número de pasos: un intervalo de 0.5 a 10 de 0.1 en 0.1 da
+// 95 pasos aunque la división quede una pizca por debajo.
+constexpr long double ToleranciaPasos = 1e-9L;
+
+// Número de pasos enteros de la primera a la última altura.
+long double Pasos(long double primera, long double ultima, long double paso)
+{
+    return std::floor((ultima - primera) / paso + ToleranciaPasos);
+}
+
+// Factor de apoyo de las celdas de un tubo de diámetro exterior De a la altura hr.
+long double FactorApoyo(const DatosCalculo& d, long double hr, long double De)
+{
+    if (d.TipoInstalacion == Terraplen && d.TipoApoyo <= 2)
+        return FactorApoyoTerraplen(d.n, hr, De, d.TipoApoyo + 1);
+    return d.Fap;
+}
+
+} // namespace
+
+std::optional<std::string> ErrorAlturas(long double primera, long double ultima, long double paso)
+{
+    if (!(primera > 0.0L))
+        return "La primera altura de relleno ha de ser mayor que 0.";
+    if (!(paso > 0.0L))
+        return "El paso entre alturas ha de ser mayor que 0.";
+    if (!(ultima >= primera))
+        return "La última altura de relleno no puede ser menor que la primera.";
+    if (!(ultima <= AlturaMaximaTabla))
+        return "La última altura de relleno no puede pasar de " + FormatoReal(AlturaMaximaTabla) + " m.";
+    if (!(Pasos(primera, ultima, paso) < MaximoAlturas))
+        return "Con ese paso la tabla tendría más de " + std::to_string(MaximoAlturas) +
+               " alturas: aumente el paso o acorte el intervalo.";
+    return std::nullopt;
+}
+
+std::vector<long double> AlturasTabla(long double primera, long double ultima, long double paso)
+{
+    std::vector<long double> alturas;
+    if (ErrorAlturas(primera, ultima, paso))
+        return alturas;
+    const int filas = static_cast<int>(Pasos(primera, ultima, paso)) + 1;
+    alturas.reserve(static_cast<std::size_t>(filas));
+    for (int i = 0; i < filas; ++i)
+        alturas.push_back(Real48(primera + i * paso)); // sin acumular el error del paso
+    return alturas;
+}
+
+LecturaAlturas LeeAlturas(std::string_view primera, std::string_view ultima, std::string_view paso)
+{
+    LecturaAlturas l;
+    const struct {
+        std::string_view texto;
+        long double* valor;
+        const char* nombre;
+    } campos[] = {{primera, &l.primera, "La primera altura"},
+                  {ultima, &l.ultima, "La última altura"},
+                  {paso, &l.paso, "El paso entre alturas"}};
+    for (const auto& c : campos) {
+        LecturaReal r;
+        try {
+            r = LeeReal(c.texto);
+        } catch (const ErrorComaFlotante&) {
+            r.valido = false; // fuera del rango de los números del registro
+        }
+        if (!r.valido) {
+            l.error = std::string(c.nombre) + " no es un número válido.";
+            return l;
+        }
+        *c.valor = r.valor;
+    }
+    l.error = ErrorAlturas(l.primera, l.ultima, l.paso);
+    return l;
+}
+
+TablaDiametros CalculaTablaDiametros(const DatosCalculo& d, long double primera, long double ultima,
+                                     long double paso)
+{
+    motor::AmbitoFallos ambito;
+    TablaDiametros t;
+    t.terraplen = d.TipoInstalacion == Terraplen;
+    t.alturas = AlturasTabla(primera, ultima, paso);
+    const Cimiento cimiento = CimientoDeBase(d.TipoBase);
+
+    for (const EntradaEspesor& e : TablaEspesores()) {
+        if (e.Di.valor() == d.Di)
+            t.columnaActual = t.diametros.size();
+        const Real48 De = e.Di + 2.0L * e.Es;
+        t.diametros.push_back(e.Di);
+        t.espesores.push_back(e.Es);
+        t.exteriores.push_back(De);
+        if (t.terraplen) {
+            t.anchos.emplace_back();
+            continue;
+        }
+        try {
+            t.anchos.emplace_back(AnchoZanjaPropuesto(d, e.Di, De, cimiento));
+        } catch (const ErrorComaFlotante&) {
+            t.anchos.emplace_back(0.0L); // un resguardo desmesurado: las celdas dan "error"
+        }
+        motor::BorraFallos();
+    }
+
+    DatosCalculo copia; // cada celda parte del registro tal como llegó
+    for (std::size_t fila = 0; fila < t.alturas.size(); ++fila) {
+        const long double hr = t.alturas[fila];
+        if (!t.filaActual && std::fabs(hr - d.hr) <= 1e-9L * std::fmax(1.0L, std::fabs(hr)))
+            t.filaActual = fila;
+        std::vector<CeldaDiametro>& celdas = t.celdas.emplace_back();
+        celdas.reserve(t.diametros.size());
+        for (std::size_t columna = 0; columna < t.diametros.size(); ++columna) {
+            copia = d;
+            copia.Di = t.diametros[columna];
+            copia.Es = t.espesores[columna];
+            copia.De = t.exteriores[columna];
+            copia.hr = hr;
+            if (t.terraplen)
+                copia.h1r = copia.n * copia.De;
+            else
+                copia.b = *t.anchos[columna];
+            const long double fap = FactorApoyo(copia, hr, copia.De);
+            long double q = 0.0L;
+            motor::BorraFallos();
+            // El texto se descarta, como en las tablas de resultados.
+            motor::CalculaClase(copia, copia.TipoRelleno, fap, q, false);
+            celdas.push_back({TextoCelda(q), ColorCelda(q), q});
+        }
+    }
+    return t;
+}
+
+std::string TextoDiametro(long double Di)
+{
+    return "DN " + FormatoReal(Di * 1000.0L);
+}
+
+std::string TextoAnchoColumna(long double b)
+{
+    return "b=" + FormatoReal(b) + " m";
+}
+
+std::string TextoAltura(long double hr)
+{
+    return FormatoReal(hr);
+}

@@ -1,6 +1,17 @@
 #include "project/datos_calculo.h"
 
-bool DatosCalculo::operator==(const DatosCalculo&) const = default;
+#include "project/campos_registro.h"
+
+bool DatosCalculo::operator==(const DatosCalculo& otro) const
+{
+    for (const CampoRegistro& campo : CamposRegistro()) {
+        const bool igual = std::visit([&](auto miembro) { return this->*miembro == otro.*miembro; },
+                                      campo.miembro);
+        if (!igual)
+            return false;
+    }
+    return true;
+}
 
 DatosCalculo& Datos()
 {

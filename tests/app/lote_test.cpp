@@ -153,6 +153,26 @@ TEST(LoteInforme, UnFicheroPorInstalacionConSusValores)
     }
 }
 
+// La salida entera, byte a byte, de la memoria y de la tabla de cada fichero de
+// ejemplo; la ruta del fichero es la única parte que cambia de una máquina a otra.
+TEST(LoteSalida, IgualByteAByteParaLosFicherosDeEjemplo)
+{
+    for (const char* nombre : {"zanja", "terraplen", "zanja_terraplenada"}) {
+        for (const char* orden : {"informe", "tabla"}) {
+            SCOPED_TRACE(std::string(nombre) + " --" + orden);
+            const QString datos = Fixture(QString(nombre) + ".txt");
+            const Resultado r = Ejecuta({QString("--") + orden, datos});
+            EXPECT_EQ(r.estado, EstadoLoteCorrecto);
+            std::string esperado =
+                LeeFichero(Fixture(QString(nombre) + "." + orden + ".salida.json")).toStdString();
+            const std::string relativa = "\"datos/" + std::string(nombre) + ".txt\"";
+            if (const auto i = esperado.find(relativa); i != std::string::npos)
+                esperado.replace(i, relativa.size(), "\"" + datos.toStdString() + "\"");
+            EXPECT_EQ(r.salida, esperado);
+        }
+    }
+}
+
 TEST(LoteInforme, RegistroEnteroEnSuOrdenConDiecisieteCifras)
 {
     const Resultado r = Ejecuta({"--informe", Fixture("zanja.txt")});

@@ -1,0 +1,24 @@
+#pragma once
+// Los argumentos del uso por lotes y el texto de su ayuda.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
+// Lo que pide la línea de órdenes.
+struct PeticionLote {
+    bool ayuda = false;
+    bool version = false;
+    bool informe = false; // si no, la tabla
+    QStringList ficheros;
+    std::optional<QString> pdf;
+};
+
+// El texto de --help.
+extern const char* const TextoAyudaLote;
+
+// Lee los argumentos (el primero es el nombre del programa) en la petición;
+// devuelve el texto del uso incorrecto si no valen.
+std::optional<std::string> LeeArgumentosLote(const QStringList& argumentos, PeticionLote& p);

@@ -1,0 +1,113 @@
+#include "app/escritor_json.h"
+
+#include <cstdio>
+
+void EscritorJson::Clave(const std::string& clave)
+{
+    Separa();
+    Cadena(clave);
+    texto_ += ": ";
+    trasClave_ = true;
+}
+
+void EscritorJson::Texto(const std::string& s)
+{
+    AntesDeValor();
+    Cadena(s);
+}
+
+void EscritorJson::Numero(long double x)
+{
+    AntesDeValor();
+    char cifras[40];
+    std::snprintf(cifras, sizeof cifras, "%.17g", static_cast<double>(x));
+    texto_ += cifras;
+}
+
+void EscritorJson::Entero(int n)
+{
+    AntesDeValor();
+    texto_ += std::to_string(n);
+}
+
+void EscritorJson::Logico(bool b)
+{
+    AntesDeValor();
+    texto_ += b ? "true" : "false";
+}
+
+void EscritorJson::Nulo()
+{
+    AntesDeValor();
+    texto_ += "null";
+}
+
+void EscritorJson::Lineas(const std::vector<std::string>& lineas)
+{
+    AbreLista();
+    for (const auto& l : lineas)
+        Texto(l);
+    CierraLista();
+}
+
+void EscritorJson::Abre(char c, bool objeto)
+{
+    AntesDeValor();
+    texto_ += c;
+    niveles_.push_back({objeto});
+}
+
+void EscritorJson::Cierra(char c)
+{
+    const bool vacio = niveles_.back().elementos == 0;
+    niveles_.pop_back();
+    if (!vacio)
+        NuevaLinea();
+    texto_ += c;
+}
+
+void EscritorJson::Separa()
+{
+    Nivel& n = niveles_.back();
+    if (n.elementos++ > 0)
+        texto_ += ',';
+    NuevaLinea();
+}
+
+void EscritorJson::AntesDeValor()
+{
+    if (trasClave_)
+        trasClave_ = false;
+    else if (!niveles_.empty())
+        Separa();
+}
+
+void EscritorJson::NuevaLinea()
+{
+    texto_ += '\n';
+    texto_.append(2 * niveles_.size(), ' ');
+}
+
+void EscritorJson::Cadena(const std::string& s)
+{
+    texto_ += '"';
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '"': texto_ += "\\\""; break;
+        case '\\': texto_ += "\\\\"; break;
+        case '\n': texto_ += "\\n"; break;
+        case '\r': texto_ += "\\r"; break;
+        case '\t': texto_ += "\\t"; break;
+        default:
+            if (c < 0x20) {
+                char u[8];
+                std::snprintf(u, sizeof u, "\\u%04x", c);
+                texto_ += u;
+            } else {
+                texto_ += ch; // UTF-8 tal cual
+            }
+        }
+    }
+    texto_ += '"';
+}

@@ -1,0 +1,42 @@
+#include "app/pdf_lote.h"
+
+#include "project/datos_calculo.h"
+#include "ui/printing/impresion.h"
+#include "ui/results/resultado_terraplen.h"
+#include "ui/results/resultado_zanjas.h"
+
+#include <QLabel>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+
+void MuestraSinPantalla(QWidget& ventana)
+{
+    ventana.setAttribute(Qt::WA_DontShowOnScreen);
+    ventana.show();
+}
+
+std::unique_ptr<VentanaResultados> TablaSinPantalla(const DatosCalculo& d, const std::string& obra)
+{
+    std::unique_ptr<VentanaResultados> tabla;
+    if (d.TipoInstalacion == Terraplen)
+        tabla = std::make_unique<TResultadoTerraplen>();
+    else
+        tabla = std::make_unique<TResultadoZanjas>();
+    tabla->PonObra(obra);
+    MuestraSinPantalla(*tabla);
+    if (tabla->LZoom)
+        tabla->LZoom->hide();
+    return tabla;
+}
+
+bool ImprimePdf(QWidget& ventana, const QString& ruta)
+{
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(ruta);
+    impresora.setPageSize(QPageSize(QPageSize::A4));
+    impresora.setPageOrientation(QPageLayout::Portrait);
+    SalidaImpresora salida(impresora);
+    return ImprimeVentana(ventana, salida) == ResultadoImpresion::Impresa;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Salida en PDF del uso por lotes: la ventana de la memoria o de la tabla,
+// creada sin llegar a la pantalla e impresa como la imprime "Imprimir".
+
+#include <QString>
+
+#include <memory>
+#include <string>
+
+class QWidget;
+class VentanaResultados;
+struct DatosCalculo;
+
+// El paso de mostrarse de la ventana (su FormShow incluido), como al abrirla,
+// pero sin que llegue a la pantalla.
+void MuestraSinPantalla(QWidget& ventana);
+
+// La tabla de resultados de la instalación del registro, con la primera línea
+// de la obra para la cabecera de la página, mostrada sin pantalla y sin la
+// indicación del zoom, que tampoco sale en papel al pulsar "Imprimir".
+std::unique_ptr<VentanaResultados> TablaSinPantalla(const DatosCalculo& d, const std::string& obra);
+
+// Imprime la ventana en el PDF de la ruta: una página con ImprimeVentana, en A4
+// vertical. false si no se pudo imprimir.
+bool ImprimePdf(QWidget& ventana, const QString& ruta);

@@ -4,11 +4,15 @@
 
 const char* const TextoAyudaLote =
     "Uso: calculo-tubos [--informe FICHERO | --tabla FICHERO] [--pdf SALIDA.pdf]\n"
+    "     calculo-tubos [FICHERO]\n"
     "\n"
     "Cálculo mecánico de tubos de hormigón armado según UNE 127 010.\n"
-    "Sin argumentos arranca el programa de escritorio. Con --informe o --tabla lee el\n"
-    "fichero de datos como la orden de abrir del programa y escribe el resultado en\n"
-    "JSON (UTF-8) por la salida estándar, sin abrir ninguna ventana.\n"
+    "Sin argumentos arranca el programa de escritorio. Con un fichero de datos como\n"
+    "único argumento arranca el programa de escritorio y, tras la ventana de\n"
+    "presentación, abre ese fichero como la orden \"Abrir fich. datos\".\n"
+    "Con --informe o --tabla lee el fichero de datos como la orden de abrir del\n"
+    "programa y escribe el resultado en JSON (UTF-8) por la salida estándar, sin\n"
+    "abrir ninguna ventana.\n"
     "\n"
     "Opciones:\n"
     "  --informe FICHERO  memoria de cálculo del fichero de datos\n"

@@ -150,9 +150,11 @@ private:
 
 } // namespace
 
-bool PideLineaOrdenes(int argc, char** /*argv*/)
+bool PideLineaOrdenes(int argc, char** argv)
 {
-    return argc > 1;
+    // Un único argumento que no es una opción es el fichero que abre el
+    // programa de escritorio.
+    return argc > 2 || (argc == 2 && argv[1][0] == '-');
 }
 
 void PreparaLineaOrdenes()

@@ -7,6 +7,8 @@
 //   calculo-tubos --tabla FICHERO [--pdf SALIDA.pdf]
 //   calculo-tubos --help | --version
 //
+// (calculo-tubos FICHERO, sin opciones, es el programa de escritorio.)
+//
 // La lectura es la de la orden de abrir en un programa recién arrancado: se
 // crea la ventana principal (sin mostrarla) y LeeDatos lee el fichero con sus
 // manejadores. Cada error de lectura sale por la salida de errores como
@@ -28,8 +30,11 @@ inline constexpr int EstadoLoteConErrores = 1;
 inline constexpr int EstadoLoteFallido = 2;
 inline constexpr int EstadoLoteUsoIncorrecto = 3;
 
-// true cuando el programa se arranca con argumentos: entonces no es el
-// programa de escritorio sino el uso por línea de órdenes.
+// true cuando el programa se arranca con opciones o con más de un argumento:
+// entonces no es el programa de escritorio sino el uso por línea de órdenes.
+// Sin argumentos, o con un único argumento que no empieza por "-" (el fichero
+// de datos que abre, como lo da la entrada del menú de aplicaciones), es el
+// programa de escritorio.
 bool PideLineaOrdenes(int argc, char** argv);
 
 // Antes de crear la QApplication: la plataforma sin pantalla ("offscreen")

@@ -1,8 +1,10 @@
 // Arranque del programa. Sin argumentos: título de la aplicación y fichero de
 // ayuda, ventana principal, ventana de presentación y bucle de eventos hasta
-// que se cierra la ventana principal. Con argumentos: el uso por lotes
-// (app/lote.h), sin pantalla y sin ninguna ventana.
+// que se cierra la ventana principal; con un fichero de datos como único
+// argumento, además lo abre tras la presentación (app/arranque.h). Con
+// opciones: el uso por lotes (app/lote.h), sin pantalla y sin ninguna ventana.
 #include "app/aplicacion.h"
+#include "app/arranque.h"
 #include "app/interaccion_qt.h"
 #include "app/lote.h"
 #include "app/primera.h"
@@ -34,6 +36,8 @@ int main(int argc, char** argv)
         ConectaPrograma(ventana);
         auto* primera = new TPrimera(&ventana); // se destruye después de "Continuar"
         ventana.PonPresentacion(primera);
+        if (const QStringList argumentos = QCoreApplication::arguments(); argumentos.size() == 2)
+            AbreTrasPresentacion(ventana, *primera, argumentos[1]);
         ventana.show();
         codigo = app.exec();
     }

@@ -287,6 +287,7 @@ TEST(LoteUso, AyudaVersionYArgumentosQueNoValen)
     const Resultado ayuda = Ejecuta({"-h"});
     EXPECT_EQ(ayuda.estado, EstadoLoteCorrecto);
     EXPECT_EQ(ayuda.salida.rfind("Uso: calculo-tubos [--informe FICHERO | --tabla FICHERO] [--pdf SALIDA.pdf]\n", 0), 0u);
+    EXPECT_NE(ayuda.salida.find("\n     calculo-tubos [FICHERO]\n"), std::string::npos) << ayuda.salida;
 
     const QString datos = Fixture("zanja.txt");
     const QStringList malos[] = {
@@ -309,6 +310,29 @@ TEST(LoteUso, AyudaVersionYArgumentosQueNoValen)
     }
     EXPECT_EQ(Ejecuta({"--calcular"}).errores,
               "calculo-tubos: opción desconocida: --calcular\nPruebe «calculo-tubos --help» para ver el uso.\n");
+}
+
+TEST(LoteUso, UnSoloFicheroSinOpcionesEsElProgramaDeEscritorio)
+{
+    const struct {
+        std::vector<const char*> argumentos;
+        bool lineaOrdenes;
+    } casos[] = {
+        {{}, false},
+        {{"obra.txt"}, false},
+        {{"--informe", "obra.txt"}, true},
+        {{"obra.txt", "otra.txt"}, true},
+        {{"--help"}, true},
+        {{"-v"}, true},
+        {{"-"}, true},
+    };
+    for (const auto& c : casos) {
+        std::vector<char*> argv{const_cast<char*>("calculo-tubos")};
+        for (const char* a : c.argumentos)
+            argv.push_back(const_cast<char*>(a));
+        EXPECT_EQ(PideLineaOrdenes(static_cast<int>(argv.size()), argv.data()), c.lineaOrdenes)
+            << (c.argumentos.empty() ? "" : c.argumentos.front());
+    }
 }
 
 TEST(LotePdf, LaVentanaEnUnaPaginaA4Vertical)

@@ -1,6 +1,7 @@
 // Presentación, "Acerca de...", visor de ayuda y órdenes de menú del programa.
 #include "app/acerca_de.h"
 #include "app/aplicacion.h"
+#include "app/arranque.h"
 #include "app/primera.h"
 #include "app/programa.h"
 #include "app/visor_ayuda.h"
@@ -9,11 +10,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -21,6 +25,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -196,6 +203,110 @@ TEST(Menus, LosAtajosFuncionanConElFocoEnUnCampo)
     // Las demás teclas siguen siendo del campo.
     QTest::keyClicks(campo, "12");
     EXPECT_EQ(campo->text(), "12");
+}
+
+// Lo que pasa por la interacción al abrir un fichero, y cómo queda el registro.
+struct Apertura {
+    std::vector<std::tuple<std::string, std::string, int>> llamadas; // tipo, texto, botones
+    std::string nombreFichero;
+    QString titulo;
+};
+
+Apertura Resultado(const InteraccionPrueba& io, const TForm1& f)
+{
+    Apertura a{{}, Datos().NombreFichero, f.windowTitle()};
+    for (const LlamadaInteraccion& l : io.llamadas)
+        if (l.tipo != "DialogoAbrir")
+            a.llamadas.emplace_back(l.tipo, l.texto, l.botones);
+    return a;
+}
+
+// El programa arrancado con `ruta`: presentación, "Continuar" y la apertura.
+Apertura AlArrancarCon(const QString& ruta, std::deque<int> respuestas)
+{
+    InteraccionPrueba io;
+    io.respuestas = std::move(respuestas);
+    Datos() = DatosCalculo{};
+    TForm1 f;
+    QPointer<TPrimera> p = new TPrimera(&f);
+    f.PonPresentacion(p);
+    AbreTrasPresentacion(f, *p, ruta);
+    bool antes = true;
+    AlAbrirModal([&](QWidget*) {
+        // Nada se abre mientras la presentación está delante.
+        antes = io.llamadas.empty();
+        QTest::mouseClick(p->BContinuar, Qt::LeftButton);
+    });
+    f.show();
+    // Abierto cuando algo ha pasado por la interacción o el fichero ha quedado leído.
+    for (int i = 0; i < 400 && (p || (io.llamadas.empty() && Datos().NombreFichero.empty())); ++i)
+        QTest::qWait(5);
+    EXPECT_TRUE(antes);
+    EXPECT_TRUE(io.respuestas.empty()) << "no se han hecho todas las preguntas";
+    return Resultado(io, f);
+}
+
+// El mismo fichero elegido con "A&brir fich. datos" en un programa recién arrancado.
+Apertura PorElMenu(const QString& ruta, std::deque<int> respuestas)
+{
+    InteraccionPrueba io;
+    io.respuestas = std::move(respuestas);
+    io.ficheros = {ruta.toStdString()};
+    Datos() = DatosCalculo{};
+    TForm1 f;
+    f.show();
+    f.Abrir->trigger();
+    return Resultado(io, f);
+}
+
+TEST(FicheroAlArrancar, SeAbreTrasLaPresentacionComoConLaOrdenAbrir)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Sin TUBOS_FIXTURES, relativo a la carpeta de trabajo de las pruebas (tests/app).
+    const QByteArray raiz = qgetenv("TUBOS_FIXTURES");
+    QFile bueno((raiz.isEmpty() ? QString("..") : QString::fromLocal8Bit(raiz)) + "/app/datos/zanja.txt");
+    ASSERT_TRUE(bueno.open(QIODevice::ReadOnly));
+    QList<QByteArray> lineas = bueno.readAll().split('\n');
+    const auto escribe = [&](const char* nombre, const QList<QByteArray>& l) {
+        QFile f(dir.filePath(nombre));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(l.join('\n'));
+        return f.fileName();
+    };
+    const QString correcto = escribe("obra.txt", lineas);
+    lineas.insert(12, "\r"); // una línea en blanco entre dos pares: "Error en "
+    const QString danado = escribe("dañado.txt", lineas);
+
+    const struct {
+        QString ruta;
+        std::deque<int> respuestas;
+        std::vector<std::tuple<std::string, std::string, int>> llamadas;
+    } casos[] = {
+        {correcto, {}, {}},
+        {danado, {ResultadoOk}, {{"DialogoError", "Error en ", 0}}},
+        {danado, {ResultadoCancelar}, {{"DialogoError", "Error en ", 0}}},
+        {dir.filePath("no-existe.txt"), {ResultadoCancelar}, {{"DialogoError", "Error abriendo archivo", 1}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ruta.toStdString() + " " + std::to_string(c.respuestas.size()));
+        const Apertura menu = PorElMenu(c.ruta, c.respuestas);
+        EXPECT_EQ(menu.llamadas, c.llamadas);
+        const Apertura arranque = AlArrancarCon(c.ruta, c.respuestas);
+        EXPECT_EQ(arranque.llamadas, menu.llamadas);
+        EXPECT_EQ(arranque.nombreFichero, menu.nombreFichero);
+        EXPECT_EQ(arranque.titulo, menu.titulo);
+    }
+
+    // Una ruta relativa se abre desde la carpeta actual y queda absoluta, como
+    // la que da el diálogo de abrir.
+    const QString actual = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const Apertura relativa = AlArrancarCon("obra.txt", {});
+    QDir::setCurrent(actual);
+    EXPECT_TRUE(relativa.llamadas.empty());
+    EXPECT_EQ(relativa.nombreFichero, QDir::toNativeSeparators(correcto).toStdString());
+    EXPECT_TRUE(relativa.titulo.endsWith("[" + correcto + "]")) << relativa.titulo.toStdString();
 }
 
 TEST(VisorAyuda, AbreElFicheroEnElAnclaDelContexto)

@@ -33,6 +33,14 @@ std::optional<ResultadoFichero> AbreFicheroDatos(DatosCalculo& d, VentanaFichero
     return LeeDatos(d, ventana, *ruta);
 }
 
+std::optional<ResultadoFichero> AbreFicheroDatos(DatosCalculo& d, VentanaFichero& ventana,
+                                                 const std::string& ruta)
+{
+    if (d.Modificado && !Confirma(PreguntaAbrir))
+        return std::nullopt;
+    return LeeDatos(d, ventana, ruta);
+}
+
 std::optional<ResultadoFichero> GuardaFicheroDatos(DatosCalculo& d, VentanaFichero& ventana)
 {
     if (d.NombreFichero.empty())

@@ -8,6 +8,7 @@
 #include "project/fichero_datos.h"
 
 #include <optional>
+#include <string>
 
 // Filtro de los diálogos de abrir y de guardar, y extensión que el de abrir
 // añade a un nombre escrito sin ella (el de guardar no añade ninguna).
@@ -24,6 +25,10 @@ inline constexpr const char* PreguntaLimpiar = "¿Seguro que quiere borrar todos
 // nada); después el diálogo de abrir y, con una ruta confirmada, LeeDatos.
 // Devuelve el resultado de LeeDatos, o nada si no se llegó a leer.
 std::optional<ResultadoFichero> AbreFicheroDatos(DatosCalculo& d, VentanaFichero& ventana);
+// La misma orden con la ruta ya elegida, sin el diálogo de abrir (el fichero
+// dado al arrancar el programa).
+std::optional<ResultadoFichero> AbreFicheroDatos(DatosCalculo& d, VentanaFichero& ventana,
+                                                 const std::string& ruta);
 
 // "&Guardar datos": sin NombreFichero, el diálogo de guardar y GuardaDatos en la
 // ruta confirmada. Con NombreFichero, solo si Modificado: PreguntaSobreescribir

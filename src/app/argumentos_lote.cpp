@@ -48,7 +48,8 @@ std::optional<std::string> LeeArgumentosLote(const QStringList& argumentos, Peti
         const QStringList desconocidas = analizador.unknownOptionNames();
         if (!desconocidas.isEmpty()) {
             const QString& o = desconocidas.front();
-            return "opción desconocida: " + std::string(o.size() == 1 ? "-" : "--") + o.toStdString();
+            return "opción desconocida: " + std::string(o.size() == 1 ? "-" : "--") +
+                   o.toStdString();
         }
         for (const QString& a : argumentos.mid(1)) {
             for (const char* sinValor : {"--help=", "--version="})

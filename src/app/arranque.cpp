@@ -10,9 +10,11 @@
 
 void AbreTrasPresentacion(TForm1& ventana, QDialog& presentacion, const QString& ruta)
 {
-    const std::string absoluta = QDir::toNativeSeparators(QFileInfo(ruta).absoluteFilePath()).toStdString();
+    const std::string absoluta =
+        QDir::toNativeSeparators(QFileInfo(ruta).absoluteFilePath()).toStdString();
     // En cola: la presentación ya ha salido de su bucle modal cuando se abre.
     QObject::connect(
         &presentacion, &QDialog::finished, &ventana,
-        [&ventana, absoluta] { AbreFicheroDatos(Datos(), ventana, absoluta); }, Qt::QueuedConnection);
+        [&ventana, absoluta] { AbreFicheroDatos(Datos(), ventana, absoluta); },
+        Qt::QueuedConnection);
 }

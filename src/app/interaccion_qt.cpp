@@ -27,8 +27,10 @@ QString Q(const std::string& s)
 void TextosBotones(QMessageBox& caja)
 {
     const std::pair<QMessageBox::StandardButton, const char*> textos[] = {
-        {QMessageBox::Ok, "&Aceptar"}, {QMessageBox::Cancel, "&Cancelar"},
-        {QMessageBox::Yes, "&Sí"},     {QMessageBox::No, "&No"}};
+        {QMessageBox::Ok, "&Aceptar"},
+        {QMessageBox::Cancel, "&Cancelar"},
+        {QMessageBox::Yes, "&Sí"},
+        {QMessageBox::No, "&No"}};
     for (const auto& [boton, texto] : textos)
         if (QAbstractButton* b = caja.button(boton))
             b->setText(QString::fromUtf8(texto));
@@ -49,15 +51,9 @@ int InteraccionQt::Mensaje(const std::string& texto, const std::string& titulo, 
 {
     QMessageBox caja(QMessageBox::NoIcon, Q(titulo), Q(texto), QMessageBox::NoButton, Dueno());
     switch (botones) {
-    case MensajeOkCancelar:
-        caja.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        break;
-    case MensajeSiNo:
-        caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        break;
-    default:
-        caja.setStandardButtons(QMessageBox::Ok);
-        break;
+    case MensajeOkCancelar: caja.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MensajeSiNo: caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    default: caja.setStandardButtons(QMessageBox::Ok); break;
     }
     TextosBotones(caja);
     const int r = caja.exec();
@@ -77,7 +73,8 @@ int InteraccionQt::Mensaje(const std::string& texto, const std::string& titulo, 
 
 void InteraccionQt::ErrorEstandar(const std::string& texto)
 {
-    QMessageBox caja(QMessageBox::Critical, Q(TituloAplicacion), Q(texto), QMessageBox::Ok, Dueno());
+    QMessageBox caja(QMessageBox::Critical, Q(TituloAplicacion), Q(texto), QMessageBox::Ok,
+                     Dueno());
     TextosBotones(caja);
     caja.exec();
 }

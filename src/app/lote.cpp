@@ -48,7 +48,8 @@ public:
                 return EstadoLoteFallido;
         } else {
             const auto obra = ventana.LineasTexto(AreaTexto::Obra);
-            if (p_.pdf && !Imprime(*TablaSinPantalla(Datos(), obra.empty() ? std::string() : obra.front())))
+            if (p_.pdf &&
+                !Imprime(*TablaSinPantalla(Datos(), obra.empty() ? std::string() : obra.front())))
                 return EstadoLoteFallido;
             MiembrosTablaJson(j, ContenidoResultados(Datos()));
         }
@@ -92,10 +93,10 @@ private:
             contenido = informe.Contenido();
         } else {
             try {
-                contenido = CalculaInforme(Datos(), textos, [](const std::string& texto,
-                                                               const std::string& titulo, int botones) {
-                    return Mensaje(texto, titulo, botones);
-                });
+                contenido =
+                    CalculaInforme(Datos(), textos,
+                                   [](const std::string& texto, const std::string& titulo,
+                                      int botones) { return Mensaje(texto, titulo, botones); });
             } catch (const ErrorComaFlotante& e) {
                 Dialogos().ErrorEstandar(e.what());
             }

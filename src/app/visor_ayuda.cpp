@@ -84,8 +84,8 @@ TVisorAyuda::TVisorAyuda(QWidget* padre) : QDialog(padre)
     if (cargado_)
         Texto->setSource(Direccion(), QTextDocument::HtmlResource);
     else
-        Texto->setHtml("<p>No se encuentra el fichero de ayuda «" + NombreFichero().toHtmlEscaped() +
-                       "».</p>");
+        Texto->setHtml("<p>No se encuentra el fichero de ayuda «" +
+                       NombreFichero().toHtmlEscaped() + "».</p>");
 }
 
 void TVisorAyuda::AbreContexto(int contexto)

@@ -28,7 +28,8 @@ Real48 AnchoZanjaPropuesto(const DatosCalculo& d, Real48 Di, Real48 De, Cimiento
 {
     // El diálogo guarda en el registro el resguardo por defecto y las camas:
     // las tres cantidades se toman en la precisión del registro, como allí.
-    const Real48 r = d.ResguardoLateral == 0.0L ? Real48(ResguardoPorDefecto(De)) : d.ResguardoLateral;
+    const Real48 r =
+        d.ResguardoLateral == 0.0L ? Real48(ResguardoPorDefecto(De)) : d.ResguardoLateral;
     const int H = TaludEntero(d.TaludHorizontal).value_or(TaludHorizontalDefecto);
     const int V = TaludEntero(d.TaludVertical).value_or(TaludVerticalDefecto);
     const Real48 c = EspesorCama(cimiento, Di);

@@ -4,6 +4,7 @@
 // en su primer uso, sea cual sea el orden de arranque.
 const std::array<TablaDobleEntrada, 3>& TablaApoyoTerraplen()
 {
+    // clang-format off
     static const std::array<Real48, 25> ClavesFilas = {{
         0.5L, 0.75L, 1.0L, 1.25L, 1.5L, 1.75L, 2.0L, 2.25L, 2.5L, 2.75L, 3.0L, 3.25L, 3.5L,
         3.75L, 4.0L, 4.25L, 4.5L, 4.75L, 5.0L, 6.0L, 7.0L, 8.0L, 9.0L, 10.0L, 15.0L,
@@ -95,8 +96,9 @@ const std::array<TablaDobleEntrada, 3>& TablaApoyoTerraplen()
         1.7L, 1.75L, 1.8L, 1.925L, 2.05L, // hr/De 10
         1.7L, 1.75L, 1.8L, 1.925L, 2.025L, // hr/De 15
     }};
+    // clang-format on
 
-static const std::array<Real48, 5> ClavesN = {{0.0L, 0.3L, 0.5L, 0.7L, 0.9L}};
+    static const std::array<Real48, 5> ClavesN = {{0.0L, 0.3L, 0.5L, 0.7L, 0.9L}};
 
     static const std::array<TablaDobleEntrada, 3> tablas = {{
         {ClavesFilas, ClavesN, ClaseA},

@@ -64,8 +64,8 @@ std::string AvisoZanjaTerraplenada(long double qt, long double qzt)
 // El aviso de la carga menor, o, si no hay que redactarlo, los mismos fallos
 // que daría redactarlo: FormatoReal redondea cada carga a Real48.
 template <typename Redacta>
-void Aviso(const DatosCalculo& d, bool redactaAviso, long double qt, long double q, std::string& aviso,
-           Redacta redacta)
+void Aviso(const DatosCalculo& d, bool redactaAviso, long double qt, long double q,
+           std::string& aviso, Redacta redacta)
 {
     if (!d.AvisoComparacion)
         return;
@@ -119,7 +119,10 @@ long double motor::CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long 
             const long double b = d.b;
             // Plano de igual asiento de la zanja terraplenada según h2r/b.
             const long double r = d.h2r / b;
-            const long double coef = r <= 0.5L ? 0.6L : r <= 1.0L ? 1.52L : r <= 1.5L ? 2.515L : 4.46L;
+            const long double coef = r <= 0.5L   ? 0.6L
+                                     : r <= 1.0L ? 1.52L
+                                     : r <= 1.5L ? 2.515L
+                                                 : 4.46L;
             d.ho = Vigila(coef * b);
             const long double ho = d.ho;
             const long double xb = 2.0L * K * H / b;
@@ -130,7 +133,8 @@ long double motor::CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long 
                 d.Czt = Vigila((1.0L - ey0) / xb + ((H - ho) / H) * ey0);
             }
             const long double qzt = Vigila(d.Czt * gamma * H * b);
-            const long double qt = CargaTerraplen(d, K, gamma, H); // deja en ho el plano del terraplén
+            const long double qt =
+                CargaTerraplen(d, K, gamma, H); // deja en ho el plano del terraplén
             d.RigeTerraplen = 0;
             resultado = qzt;
             if (qzt > qt) {
@@ -140,9 +144,7 @@ long double motor::CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long 
             }
             break;
         }
-        default:
-            d.RigeTerraplen = 0;
-            break;
+        default: d.RigeTerraplen = 0; break;
         }
         motor::CompruebaCabe(Vigila(resultado)); // quien llama lo guarda
         if (!aviso.empty())

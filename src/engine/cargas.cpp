@@ -8,6 +8,7 @@
 
 const std::array<TablaDobleEntrada, 3>& TablaTrafico()
 {
+    // clang-format off
     static const std::array<Real48, 17> ClavesDi = {{
         0.15L, 0.2L, 0.25L, 0.3L, 0.4L, 0.5L, 0.6L, 0.8L, 1.0L,
         1.2L, 1.4L, 1.5L, 1.6L, 1.8L, 2.0L, 2.5L, 3.0L,
@@ -61,8 +62,9 @@ const std::array<TablaDobleEntrada, 3>& TablaTrafico()
         2.8L, 3.4L, 4.3L, 4.9L, 6.4L, 7.8L, 9.2L, 11.8L, 14.2L, 16.4L, 18.5L, 19.7L, 20.7L, 22.7L, 24.7L, 28.1L, 32.5L, // hr 3.5
         2.3L, 2.8L, 3.5L, 4.0L, 5.3L, 6.4L, 7.6L, 9.7L, 11.7L, 13.6L, 15.4L, 16.3L, 17.2L, 18.9L, 20.5L, 23.5L, 27.4L, // hr 4
     }};
+    // clang-format on
 
-static const std::array<TablaDobleEntrada, 3> tablas = {{
+    static const std::array<TablaDobleEntrada, 3> tablas = {{
         {ClavesHr, ClavesDi, Vehiculo1},
         {ClavesHr, ClavesDi, Vehiculo2},
         {ClavesHr, ClavesDi, Vehiculo3},

@@ -59,8 +59,8 @@ std::string motor::CalculaClase(DatosCalculo& d, std::uint8_t tipoRelleno, long 
         return texto;
     } catch (const ErrorComaFlotante&) {
         motor::BorraFallos();
-        for (Real48* campo : {&d.qtotal, &d.qr, &d.qTrafico, &d.qPuntual, &d.qSuperficie,
-                              &d.CargaCalculo})
+        for (Real48* campo :
+             {&d.qtotal, &d.qr, &d.qTrafico, &d.qPuntual, &d.qSuperficie, &d.CargaCalculo})
             *campo = 0;
         carga = 0.0L;
         d.TextoClase = "Error";

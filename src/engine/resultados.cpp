@@ -99,14 +99,15 @@ ResultadosTabla TablaResultados(DatosCalculo& d)
     for (int fila = 1; fila <= tabla.filas; ++fila) {
         for (int columna = 1; columna <= ColumnasResultados; ++columna) {
             d = copia; // todas las celdas parten de los mismos datos
-            const long double fap = terraplen ? FactorApoyoTerraplen(d.n, d.hr, d.De, fila)
-                                              : TablaFapZanja()[static_cast<std::size_t>(fila - 1)].valor();
+            const long double fap =
+                terraplen ? FactorApoyoTerraplen(d.n, d.hr, d.De, fila)
+                          : TablaFapZanja()[static_cast<std::size_t>(fila - 1)].valor();
             long double q = 0.0L;
             motor::BorraFallos();
             // El texto se descarta: no hace falta redactar el aviso.
             motor::CalculaClase(d, static_cast<std::uint8_t>(columna - 1), fap, q, false);
-            auto& celda =
-                tabla.celdas[static_cast<std::size_t>(fila - 1)][static_cast<std::size_t>(columna - 1)];
+            auto& celda = tabla.celdas[static_cast<std::size_t>(fila - 1)]
+                                      [static_cast<std::size_t>(columna - 1)];
             celda.texto = TextoCelda(q);
             celda.color = ColorCelda(q);
             celda.carga = q;

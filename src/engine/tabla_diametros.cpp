@@ -40,7 +40,8 @@ std::optional<std::string> ErrorAlturas(long double primera, long double ultima,
     if (!(ultima >= primera))
         return "La última altura de relleno no puede ser menor que la primera.";
     if (!(ultima <= AlturaMaximaTabla))
-        return "La última altura de relleno no puede pasar de " + FormatoReal(AlturaMaximaTabla) + " m.";
+        return "La última altura de relleno no puede pasar de " + FormatoReal(AlturaMaximaTabla) +
+               " m.";
     if (!(Pasos(primera, ultima, paso) < MaximoAlturas))
         return "Con ese paso la tabla tendría más de " + std::to_string(MaximoAlturas) +
                " alturas: aumente el paso o acorte el intervalo.";

@@ -40,8 +40,8 @@ inline constexpr int MaximoAlturas = 200;
 inline constexpr long double AlturaMaximaTabla = 1000.0L;
 
 struct TablaDiametros {
-    std::vector<long double> diametros; // Di de cada columna, m (los 17 del catálogo)
-    std::vector<long double> espesores; // Es mínimo de cada columna, m
+    std::vector<long double> diametros;  // Di de cada columna, m (los 17 del catálogo)
+    std::vector<long double> espesores;  // Es mínimo de cada columna, m
     std::vector<long double> exteriores; // De = Di + 2·Es de cada columna, m
     // b empleada en cada columna, m; sin valor en terraplén, que no la usa.
     std::vector<std::optional<long double>> anchos;

@@ -4,7 +4,11 @@ namespace {
 
 using D = DatosCalculo;
 
-#define CAMPO(nombre) CampoRegistro{#nombre, &D::nombre}
+#define CAMPO(nombre)                                                                              \
+    CampoRegistro                                                                                  \
+    {                                                                                              \
+#nombre, &D::nombre                                                                        \
+    }
 
 constexpr std::array<CampoRegistro, NumeroCamposRegistro> Campos = {
     CAMPO(b),

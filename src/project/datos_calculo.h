@@ -22,16 +22,16 @@ enum TipoTrafico : std::uint8_t { Ninguna = 0, Eje70 = 1, Eje130 = 2, Carro600 =
 
 // Textos de las pestañas de instalación y de los desplegables, en el orden de sus valores.
 inline constexpr const char* TextosInstalacion[3] = {"ZANJA", "TERRAPLEN", "ZANJA TERRAPLENADA"};
-inline constexpr const char* TextosBase[3] = {
-    "Roca o suelo rígido (no asentable)", "Suelo compacto (ordinario)", "Suelo natural (asentable)"};
+inline constexpr const char* TextosBase[3] = {"Roca o suelo rígido (no asentable)",
+                                              "Suelo compacto (ordinario)",
+                                              "Suelo natural (asentable)"};
 inline constexpr const char* TextosRelleno[6] = {"Arcilla Plástica",
                                                  "Arcilla Ordinaria",
                                                  "Arena Arcillosa",
                                                  "Arenas y Gravas",
                                                  "Mat.Gran.sin Cohesión (Zahorras)",
                                                  "Definido por usuario"};
-inline constexpr const char* TextosTrafico[4] = {"Ninguna",
-                                                 "Eje simple de 70 kN (7 t.)",
+inline constexpr const char* TextosTrafico[4] = {"Ninguna", "Eje simple de 70 kN (7 t.)",
                                                  "Eje simple de 130 kN (13 t.)",
                                                  "Carro tres ejes de 600 kN (60 t.)"};
 

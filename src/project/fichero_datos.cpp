@@ -26,6 +26,7 @@ struct DefinicionEtiqueta {
 };
 
 // Por código, de 1 a 46. Los textos son tal como se guardan, faltas incluidas.
+// clang-format off
 constexpr DefinicionEtiqueta DefinicionesEtiquetas[NumeroEtiquetas] = {
     {nullptr, "Obra:", 72}, // 1
     {nullptr, "Sección tipo:", 64}, // 2
@@ -74,6 +75,7 @@ constexpr DefinicionEtiqueta DefinicionesEtiquetas[NumeroEtiquetas] = {
     {nullptr, "Componente vertical del talud ", 48}, // 45
     {nullptr, "Resguardo lateral en la base de la zanja", 38}, // 46
 };
+// clang-format on
 
 // Número de caracteres de un texto UTF-8.
 std::size_t Caracteres(std::string_view texto)
@@ -348,8 +350,7 @@ std::optional<std::uint8_t> BuscaOpcion(const char* const (&textos)[N], std::str
 // Lo que la lectura cambia fuera del registro, para devolverlo si se para.
 class EstadoAnterior {
 public:
-    EstadoAnterior(DatosCalculo& d, VentanaFichero& ventana)
-        : d_(d), ventana_(ventana), datos_(d)
+    EstadoAnterior(DatosCalculo& d, VentanaFichero& ventana) : d_(d), ventana_(ventana), datos_(d)
     {
     }
 
@@ -490,10 +491,8 @@ private:
             return l.valido ? "" : errorNumero;
         }
         case 33:
-        case 43:
-            return "";
-        default:
-            break;
+        case 43: return "";
+        default: break;
         }
         if (std::string* texto = CampoTexto(d_, codigo)) {
             *texto = valor;

@@ -11,14 +11,15 @@
 std::string RedondeaDecimalGeneral(long double x, int decimales)
 {
     const bool negativo = x < 0.0L;
-    std::string cifras;  // cifras significativas
-    int exponente = 0;   // valor = 0.cifras · 10^(exponente)
+    std::string cifras; // cifras significativas
+    int exponente = 0;  // valor = 0.cifras · 10^(exponente)
     if (x != 0.0L) {
         // 18 cifras significativas, forma "d.ddddddddddddddddde±XX", sin depender de la
         // configuración regional.
         char buf[64];
         const auto fin = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x),
-                                       std::chars_format::scientific, 17).ptr;
+                                       std::chars_format::scientific, 17)
+                             .ptr;
         *fin = '\0';
         const char* p = buf;
         for (; *p && *p != 'e'; ++p)
@@ -34,7 +35,8 @@ std::string RedondeaDecimalGeneral(long double x, int decimales)
     std::string fraccion;
     if (exponente > 0) {
         for (int i = 0; i < exponente; ++i)
-            entera += i < static_cast<int>(cifras.size()) ? cifras[static_cast<std::size_t>(i)] : '0';
+            entera +=
+                i < static_cast<int>(cifras.size()) ? cifras[static_cast<std::size_t>(i)] : '0';
         if (exponente < static_cast<int>(cifras.size()))
             fraccion = cifras.substr(static_cast<std::size_t>(exponente));
     } else {
@@ -174,7 +176,8 @@ bool RedondeaDecimalRapido(long double x, int decimales, std::string& texto)
     std::uint64_t mantisa = 0;
     std::uint16_t signoExponente = 0;
     std::memcpy(&mantisa, &x, sizeof mantisa);
-    std::memcpy(&signoExponente, reinterpret_cast<const unsigned char*>(&x) + 8, sizeof signoExponente);
+    std::memcpy(&signoExponente, reinterpret_cast<const unsigned char*>(&x) + 8,
+                sizeof signoExponente);
     const int exponente = signoExponente & 0x7FFF;
 
     std::uint64_t d = 0; // |x| ≈ d·10^p con 18 cifras en d (o 10^18; d = 0 si x = 0)
@@ -189,9 +192,10 @@ bool RedondeaDecimalRapido(long double x, int decimales, std::string& texto)
         negativo = (signoExponente & 0x8000) != 0;
         const int bits = -q;
         const std::uint64_t entera = bits >= 64 ? 0 : mantisa >> bits;
-        Fraccion fraccion(bits >= 64 ? u128{mantisa} : u128{mantisa & ((std::uint64_t{1} << bits) - 1)}, bits);
+        Fraccion fraccion(
+            bits >= 64 ? u128{mantisa} : u128{mantisa & ((std::uint64_t{1} << bits) - 1)}, bits);
 
-        int faltan = 0; // cifras significativas que quedan por sacar de la fracción
+        int faltan = 0;      // cifras significativas que quedan por sacar de la fracción
         int comparacion = 0; // lo que sigue a las 18 cifras frente a media unidad de la última
         bool hecho = false;
         if (entera != 0) {

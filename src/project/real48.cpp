@@ -33,7 +33,8 @@ long double Real48::redondea(long double x)
     std::uint64_t mantisa = 0;
     std::uint16_t signoExponente = 0;
     std::memcpy(&mantisa, &x, sizeof mantisa);
-    std::memcpy(&signoExponente, reinterpret_cast<const unsigned char*>(&x) + 8, sizeof signoExponente);
+    std::memcpy(&signoExponente, reinterpret_cast<const unsigned char*>(&x) + 8,
+                sizeof signoExponente);
     unsigned exponente = signoExponente & 0x7FFFu;
 
     if (exponente == 0x7FFF || (exponente != 0 && (mantisa & BitEntero) == 0)) {

@@ -56,7 +56,8 @@ QJsonObject Json(const std::string& texto)
 {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(texto), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n" << texto;
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n"
+                                                     << texto;
     EXPECT_TRUE(doc.isObject());
     return doc.object();
 }
@@ -146,7 +147,9 @@ TEST(LoteInforme, UnFicheroPorInstalacionConSusValores)
         EXPECT_EQ(r.estado, EstadoLoteCorrecto);
         EXPECT_EQ(r.errores, "");
         const QJsonObject real = Json(r.salida);
-        const QJsonObject esperado = QJsonDocument::fromJson(LeeFichero(Fixture(QString(nombre) + ".informe.json"))).object();
+        const QJsonObject esperado =
+            QJsonDocument::fromJson(LeeFichero(Fixture(QString(nombre) + ".informe.json")))
+                .object();
         ASSERT_FALSE(esperado.isEmpty());
         Compara(esperado, real, "");
         EXPECT_EQ(real["DatosCalculo"]["NombreFichero"].toString(), datos);
@@ -185,6 +188,7 @@ TEST(LoteInforme, RegistroEnteroEnSuOrdenConDiecisieteCifras)
     const QRegularExpression clave("^    \"(\\w+)\": ", QRegularExpression::MultilineOption);
     for (auto it = clave.globalMatch(QString::fromStdString(bloque)); it.hasNext();)
         claves.push_back(it.next().captured(1).toStdString());
+    // clang-format off
     const std::vector<std::string> orden = {
         "b", "C", "Ct", "Cz", "Czt", "c", "D", "De", "Di", "Es", "fck", "fi", "fi1", "gamma", "ho",
         "hr", "h1r", "h2r", "lambda", "mi", "mi1", "pi", "LambdaMi", "qm", "qr", "qs", "qp", "qtotal",
@@ -192,12 +196,14 @@ TEST(LoteInforme, RegistroEnteroEnSuOrdenConDiecisieteCifras)
         "ResguardoLateral", "n", "Fap", "NombreFichero", "TextoClase", "ValorC", "ValorC2", "ValorB",
         "ValorA", "TipoBase", "TipoInstalacion", "TipoRelleno", "TipoTrafico", "Modificado",
         "TaludUsado", "AvisoComparacion", "AvisoEs", "AvisoB", "RigeTerraplen", "TipoApoyo"};
+    // clang-format on
     EXPECT_EQ(claves, orden);
 
     // 0.15 tal como lo guarda un Real48, enteros sin decimales, bytes como
     // números y banderas como booleanos.
-    for (const char* texto : {"\"h1r\": 0.15000000000009095,", "\"hr\": 2,", "\"TipoTrafico\": 3,",
-                              "\"TaludUsado\": false,", "\"AvisoComparacion\": true,", "\"TipoApoyo\": 6\n"})
+    for (const char* texto :
+         {"\"h1r\": 0.15000000000009095,", "\"hr\": 2,", "\"TipoTrafico\": 3,",
+          "\"TaludUsado\": false,", "\"AvisoComparacion\": true,", "\"TipoApoyo\": 6\n"})
         EXPECT_NE(bloque.find(texto), std::string::npos) << texto;
 }
 
@@ -207,13 +213,16 @@ TEST(LoteTabla, TablaDeLaInstalacionDelFichero)
         const char* nombre;
         int celdas; // sin la columna del relleno definido por usuario
     };
-    for (const Caso c : {Caso{"zanja", 55}, Caso{"terraplen", 15}, Caso{"zanja_terraplenada", 55}}) {
+    for (const Caso c :
+         {Caso{"zanja", 55}, Caso{"terraplen", 15}, Caso{"zanja_terraplenada", 55}}) {
         SCOPED_TRACE(c.nombre);
         const Resultado r = Ejecuta({"--tabla", Fixture(QString(c.nombre) + ".txt")});
         EXPECT_EQ(r.estado, EstadoLoteCorrecto);
         EXPECT_EQ(r.errores, "");
         const QJsonObject real = Json(r.salida);
-        const QJsonObject esperado = QJsonDocument::fromJson(LeeFichero(Fixture(QString(c.nombre) + ".tabla.json"))).object();
+        const QJsonObject esperado =
+            QJsonDocument::fromJson(LeeFichero(Fixture(QString(c.nombre) + ".tabla.json")))
+                .object();
         ASSERT_FALSE(esperado.isEmpty());
         Compara(esperado, real, "");
         const QJsonObject celdas = real["celdas"].toObject();
@@ -242,15 +251,14 @@ TEST(LoteLectura, ErroresConSuLineaYEstado)
         lineaHr = LineaDe(l, "hr ");
         l[lineaHr] = "   2e40\r";
     });
-    const QString cabecera = FicheroCambiado(dir, "cabecera.txt", [](QList<QByteArray>& l) {
-        l[0].insert(l[0].size() - 1, ' ');
-    });
+    const QString cabecera = FicheroCambiado(
+        dir, "cabecera.txt", [](QList<QByteArray>& l) { l[0].insert(l[0].size() - 1, ' '); });
     const std::string d = danado.toStdString();
 
     const Resultado r = Ejecuta({"--informe", danado});
     EXPECT_EQ(r.estado, EstadoLoteConErrores);
-    EXPECT_EQ(r.errores, d + ":" + std::to_string(lineaSuelta) + ": Error en linea suelta\n" + d + ":" +
-                             std::to_string(lineaQs) +
+    EXPECT_EQ(r.errores, d + ":" + std::to_string(lineaSuelta) + ": Error en linea suelta\n" + d +
+                             ":" + std::to_string(lineaQs) +
                              ": Valor numérico no válido en qs       Carga uniforme distribuida en "
                              "superficie, en toneladas/m2___________\n");
     const QJsonObject informe = Json(r.salida);
@@ -265,7 +273,8 @@ TEST(LoteLectura, ErroresConSuLineaYEstado)
     };
     const QString falta = dir.filePath("no-existe.txt");
     const Caso fallidos[] = {
-        {desborda, desborda.toStdString() + ":" + std::to_string(lineaHr) + ": Floating point overflow\n"},
+        {desborda,
+         desborda.toStdString() + ":" + std::to_string(lineaHr) + ": Floating point overflow\n"},
         {cabecera, cabecera.toStdString() + ":1: Formato incorrecto\n"},
         {falta, falta.toStdString() + ": Error abriendo archivo\n"},
     };
@@ -286,8 +295,12 @@ TEST(LoteUso, AyudaVersionYArgumentosQueNoValen)
     EXPECT_EQ(version.salida, "Versión 1.7\n");
     const Resultado ayuda = Ejecuta({"-h"});
     EXPECT_EQ(ayuda.estado, EstadoLoteCorrecto);
-    EXPECT_EQ(ayuda.salida.rfind("Uso: calculo-tubos [--informe FICHERO | --tabla FICHERO] [--pdf SALIDA.pdf]\n", 0), 0u);
-    EXPECT_NE(ayuda.salida.find("\n     calculo-tubos [FICHERO]\n"), std::string::npos) << ayuda.salida;
+    EXPECT_EQ(
+        ayuda.salida.rfind(
+            "Uso: calculo-tubos [--informe FICHERO | --tabla FICHERO] [--pdf SALIDA.pdf]\n", 0),
+        0u);
+    EXPECT_NE(ayuda.salida.find("\n     calculo-tubos [FICHERO]\n"), std::string::npos)
+        << ayuda.salida;
 
     const QString datos = Fixture("zanja.txt");
     const QStringList malos[] = {
@@ -309,7 +322,8 @@ TEST(LoteUso, AyudaVersionYArgumentosQueNoValen)
         EXPECT_EQ(r.errores.rfind("calculo-tubos: ", 0), 0u) << r.errores;
     }
     EXPECT_EQ(Ejecuta({"--calcular"}).errores,
-              "calculo-tubos: opción desconocida: --calcular\nPruebe «calculo-tubos --help» para ver el uso.\n");
+              "calculo-tubos: opción desconocida: --calcular\nPruebe «calculo-tubos --help» para "
+              "ver el uso.\n");
 }
 
 TEST(LoteUso, UnSoloFicheroSinOpcionesEsElProgramaDeEscritorio)
@@ -345,17 +359,21 @@ TEST(LotePdf, LaVentanaEnUnaPaginaA4Vertical)
     ASSERT_EQ(r.estado, EstadoLoteCorrecto) << r.errores;
     EXPECT_EQ(Json(r.salida)["ventana"].toString(), "TCalculos");
     const QString texto = TextoPdf(informe);
-    EXPECT_TRUE(texto.contains(QRegularExpression("Clase mínima exigible: +Clase 90"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression("Clase mínima exigible: +Clase 90")))
+        << texto.toStdString();
     EXPECT_TRUE(texto.contains("qr= 28.876 kN/m"));
     EXPECT_FALSE(texto.contains("Imprimir"));
     const QString info = InfoPdf(informe);
     EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\n")));
-    EXPECT_TRUE(info.contains(QRegularExpression("Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(
+        QRegularExpression("Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")))
+        << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Title: +Calculo UNE 127 010\n")));
 
     // La tabla de zanja sale sin la indicación del zoom, como al pulsar "Imprimir".
     const QString tabla = dir.filePath("tabla.pdf");
-    ASSERT_EQ(Ejecuta({"--tabla", Fixture("zanja.txt"), "--pdf", tabla}).estado, EstadoLoteCorrecto);
+    ASSERT_EQ(Ejecuta({"--tabla", Fixture("zanja.txt"), "--pdf", tabla}).estado,
+              EstadoLoteCorrecto);
     const QString celdas = TextoPdf(tabla);
     EXPECT_TRUE(celdas.contains("63.94")) << celdas.toStdString();
     EXPECT_FALSE(celdas.contains("ZOOM"));
@@ -365,7 +383,8 @@ TEST(LotePdf, LaVentanaEnUnaPaginaA4Vertical)
     const Resultado f = Ejecuta({"--informe", Fixture("zanja.txt"), "--pdf", imposible});
     EXPECT_EQ(f.estado, EstadoLoteFallido);
     EXPECT_EQ(f.salida, "");
-    EXPECT_EQ(f.errores, imposible.toStdString() + ": La impresora no responde correctamente, reintentar\n");
+    EXPECT_EQ(f.errores,
+              imposible.toStdString() + ": La impresora no responde correctamente, reintentar\n");
 }
 
 TEST(LotePrograma, ElEjecutableSinPantallaYSusEstados)
@@ -399,7 +418,8 @@ TEST(LotePrograma, ElEjecutableSinPantallaYSusEstados)
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString danado = FicheroCambiado(dir, "dañado.txt", [](QList<QByteArray>& l) { l.insert(12, "x\r"); });
+    const QString danado =
+        FicheroCambiado(dir, "dañado.txt", [](QList<QByteArray>& l) { l.insert(12, "x\r"); });
     EXPECT_EQ(ejecuta({"--informe", danado}), 1);
     EXPECT_EQ(ejecuta({"--informe", dir.filePath("no-existe.txt")}, &salida), 2);
     EXPECT_EQ(salida, "");

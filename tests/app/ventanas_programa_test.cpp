@@ -265,7 +265,8 @@ TEST(FicheroAlArrancar, SeAbreTrasLaPresentacionComoConLaOrdenAbrir)
     ASSERT_TRUE(dir.isValid());
     // Sin TUBOS_FIXTURES, relativo a la carpeta de trabajo de las pruebas (tests/app).
     const QByteArray raiz = qgetenv("TUBOS_FIXTURES");
-    QFile bueno((raiz.isEmpty() ? QString("..") : QString::fromLocal8Bit(raiz)) + "/app/datos/zanja.txt");
+    QFile bueno((raiz.isEmpty() ? QString("..") : QString::fromLocal8Bit(raiz)) +
+                "/app/datos/zanja.txt");
     ASSERT_TRUE(bueno.open(QIODevice::ReadOnly));
     QList<QByteArray> lineas = bueno.readAll().split('\n');
     const auto escribe = [&](const char* nombre, const QList<QByteArray>& l) {
@@ -286,7 +287,9 @@ TEST(FicheroAlArrancar, SeAbreTrasLaPresentacionComoConLaOrdenAbrir)
         {correcto, {}, {}},
         {danado, {ResultadoOk}, {{"DialogoError", "Error en ", 0}}},
         {danado, {ResultadoCancelar}, {{"DialogoError", "Error en ", 0}}},
-        {dir.filePath("no-existe.txt"), {ResultadoCancelar}, {{"DialogoError", "Error abriendo archivo", 1}}},
+        {dir.filePath("no-existe.txt"),
+         {ResultadoCancelar},
+         {{"DialogoError", "Error abriendo archivo", 1}}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ruta.toStdString() + " " + std::to_string(c.respuestas.size()));

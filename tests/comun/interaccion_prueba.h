@@ -20,9 +20,9 @@ struct LlamadaInteraccion {
 class InteraccionPrueba : public Interaccion {
 public:
     std::vector<LlamadaInteraccion> llamadas;
-    std::deque<int> respuestas;                       // para Mensaje y DialogoError
+    std::deque<int> respuestas;                      // para Mensaje y DialogoError
     std::deque<std::optional<std::string>> ficheros; // para DialogoAbrir y DialogoGuardar
-    std::deque<bool> impresion;                       // para DialogoImprimir y ConfiguraImpresora
+    std::deque<bool> impresion;                      // para DialogoImprimir y ConfiguraImpresora
     // Respuesta cuando la cola está vacía; std::nullopt hace fallar la prueba.
     std::optional<int> respuestaPorDefecto;
 

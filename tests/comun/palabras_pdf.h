@@ -70,7 +70,8 @@ inline std::vector<PaginaPdf> LeePdf(const QString& fichero)
     auto caja = [&xml] {
         const auto a = xml.attributes();
         const double x0 = a.value("xMin").toDouble(), y0 = a.value("yMin").toDouble();
-        return QRectF(QPointF(x0, y0), QPointF(a.value("xMax").toDouble(), a.value("yMax").toDouble()));
+        return QRectF(QPointF(x0, y0),
+                      QPointF(a.value("xMax").toDouble(), a.value("yMax").toDouble()));
     };
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)

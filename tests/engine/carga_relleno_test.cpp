@@ -71,12 +71,12 @@ TEST(CargaRelleno, ValoresDeMarston)
     const Caso casos[] = {
         {"zanja, rige la zanja", Registro(Zanja, SueloCompacto, 1.0L, 0.8L), 2, &DatosCalculo::Cz,
          0.751981L, "28.876", "1.18", 0},
-        {"zanja, rige el terraplén", Registro(Zanja, SueloCompacto, 3.0L, 0.8L), 3, &DatosCalculo::Ct,
-         1.439084L, "66.313", "1.18", 1},
-        {"terraplén bajo el plano", Registro(Terraplen, Roca, 0, 1.0L), 1, &DatosCalculo::Ct, 1.166196L,
-         "22.391", "2.026", 0},
-        {"terraplén sobre el plano", Registro(Terraplen, SueloNatural, 0, 1.0L), 5, &DatosCalculo::Ct,
-         1.368418L, "131.368", "1.17", 0},
+        {"zanja, rige el terraplén", Registro(Zanja, SueloCompacto, 3.0L, 0.8L), 3,
+         &DatosCalculo::Ct, 1.439084L, "66.313", "1.18", 1},
+        {"terraplén bajo el plano", Registro(Terraplen, Roca, 0, 1.0L), 1, &DatosCalculo::Ct,
+         1.166196L, "22.391", "2.026", 0},
+        {"terraplén sobre el plano", Registro(Terraplen, SueloNatural, 0, 1.0L), 5,
+         &DatosCalculo::Ct, 1.368418L, "131.368", "1.17", 0},
         {"zanja terraplenada", Registro(ZanjaTerraplenada, SueloCompacto, 1.5L, 1.2L, 1.0L), 3,
          &DatosCalculo::Czt, 0.762426L, "65.874", "1.77", 0},
     };
@@ -131,18 +131,20 @@ TEST(CargaRelleno, AvisosDeLaCargaMenor)
     DatosCalculo d = Registro(Zanja, SueloCompacto, 3.0L, 0.8L);
     std::string texto;
     CargaRelleno(d, ArenaArcillosa, 3, texto);
-    EXPECT_EQ(texto, "Carga del relleno calculada para TERRAPLÉN con (66.313 kN/m) es inferior a la "
-                     "obtenida para instalación en ZANJA (149.289 kN/m), tomándose el valor inferior. "
-                     "¿Quiere mantener activado este aviso?");
+    EXPECT_EQ(texto,
+              "Carga del relleno calculada para TERRAPLÉN con (66.313 kN/m) es inferior a la "
+              "obtenida para instalación en ZANJA (149.289 kN/m), tomándose el valor inferior. "
+              "¿Quiere mantener activado este aviso?");
 
     // La zanja terraplenada no lleva "con" ni blanco antes de "kN/m".
     d = Registro(ZanjaTerraplenada, SueloCompacto, 3.0L, 0.8L, 1.0L);
     texto.clear();
     EXPECT_EQ(FormatoReal(CargaRelleno(d, ArenaArcillosa, 3, texto)), "66.313");
     EXPECT_EQ(d.RigeTerraplen, 1);
-    EXPECT_EQ(texto, "Carga del relleno calculada para TERRAPLÉN (66.313kN/m) es inferior a la obtenida "
-                     "para instalación en ZANJA TERRAPLENADA (152.618kN/m), tomándose el valor "
-                     "inferior. ¿Quiere mantener activado este aviso?");
+    EXPECT_EQ(texto,
+              "Carga del relleno calculada para TERRAPLÉN (66.313kN/m) es inferior a la obtenida "
+              "para instalación en ZANJA TERRAPLENADA (152.618kN/m), tomándose el valor "
+              "inferior. ¿Quiere mantener activado este aviso?");
 
     // Con el aviso desactivado se toma igualmente la menor, sin texto.
     d = Registro(Zanja, SueloCompacto, 3.0L, 0.8L);

@@ -19,7 +19,8 @@ TEST(CargaTrafico, InterpolacionEnLasTablas)
         {0.65L, 1.1L, 2, 11.06L, "desde (0.6, 1.0) hacia Di 0.8 y hr 1.25"},
         {3.0L, 3.8L, 3, 29.44L, "última columna"},
         {1.05L, 4.0L, 1, 2.1L, "última fila: la vecina es la anterior"},
-        // 0.15 y 0.3 exactos quedan apenas por debajo de las claves guardadas: la vecina es la siguiente.
+        // 0.15 y 0.3 exactos quedan apenas por debajo de las claves guardadas: la vecina es la
+        // siguiente.
         {0.15L, 0.3L, 1, 16.0L, "límites inferiores exactos"},
     };
     for (const auto& c : casos)
@@ -30,8 +31,9 @@ TEST(CargaTrafico, InterpolacionEnLasTablas)
         long double Di, hr, v1, v2, v3;
     };
     const Punto puntos[] = {
-        {0.15L, 0.3L, 16, 20.7L, 24.5L}, {3, 0.3L, 33.3L, 49.3L, 104.1L}, {0.15L, 4, 0.4L, 0.7L, 2.3L},
-        {3, 4, 4.4L, 7.8L, 27.4L},       {1.2L, 1.25L, 7.4L, 14.3L, 35.5L},
+        {0.15L, 0.3L, 16, 20.7L, 24.5L},   {3, 0.3L, 33.3L, 49.3L, 104.1L},
+        {0.15L, 4, 0.4L, 0.7L, 2.3L},      {3, 4, 4.4L, 7.8L, 27.4L},
+        {1.2L, 1.25L, 7.4L, 14.3L, 35.5L},
     };
     for (const auto& p : puntos) {
         const long double esperados[] = {p.v1, p.v2, p.v3};

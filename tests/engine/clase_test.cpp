@@ -46,7 +46,7 @@ TEST(CalculaClase, LimitesDeClase)
         const char* clase;
     };
     const Caso casos[] = {
-        {60, " Clase 60"},   {60 + ulp60, " Clase 90"}, {90, " Clase 90"},  {90.01L, " Clase 135"},
+        {60, " Clase 60"},   {60 + ulp60, " Clase 90"}, {90, " Clase 90"},   {90.01L, " Clase 135"},
         {135, " Clase 135"}, {180, " Clase 180"},       {180.01L, "------"}, {1000, "------"},
     };
     for (const auto& c : casos) {
@@ -82,12 +82,14 @@ TEST(CalculaClase, FallosDanCerosYNombranElDato)
         d.qs = c.qs;
         d.D = 1;
         d.gamma = 0;
-        for (Real48* campo : {&d.qr, &d.qTrafico, &d.qPuntual, &d.qSuperficie, &d.qtotal, &d.CargaCalculo})
+        for (Real48* campo :
+             {&d.qr, &d.qTrafico, &d.qPuntual, &d.qSuperficie, &d.qtotal, &d.CargaCalculo})
             *campo = 9;
         d.RigeTerraplen = 1;
         long double q = 9;
         EXPECT_EQ(CalculaClase(d, ArenaArcillosa, c.fap, q), c.texto) << c.que;
-        for (Real48* campo : {&d.qr, &d.qTrafico, &d.qPuntual, &d.qSuperficie, &d.qtotal, &d.CargaCalculo})
+        for (Real48* campo :
+             {&d.qr, &d.qTrafico, &d.qPuntual, &d.qSuperficie, &d.qtotal, &d.CargaCalculo})
             EXPECT_EQ(*campo, 0.0L) << c.que;
         EXPECT_EQ(q, 0.0L) << c.que;
         EXPECT_EQ(d.TextoClase, "Error") << c.que;
@@ -125,7 +127,8 @@ TEST(CalculaClase, AvisoDeLaCargaMenorYRigeTerraplen)
     d.AvisoComparacion = true;
     long double q = 0;
     const std::string texto = CalculaClase(d, ArenaArcillosa, 2.2L, q);
-    EXPECT_EQ(texto.rfind("Carga del relleno calculada para TERRAPLÉN (66.313kN/m)", 0), 0u) << texto;
+    EXPECT_EQ(texto.rfind("Carga del relleno calculada para TERRAPLÉN (66.313kN/m)", 0), 0u)
+        << texto;
     EXPECT_EQ(d.RigeTerraplen, 1);
     EXPECT_GT(d.qSuperficie, 0.0L);
 }

@@ -41,7 +41,8 @@ TEST(InterpolaTabla, PuntoMasProximoYPlanoDeTresPuntos)
         // Columna más allá de la última: la vecina es la anterior.
         {35, 3, 90 + 30 * 0.5L, ReglaBorde::Plana, "más allá de la última columna"},
         // Antes de la primera clave la vecina es la siguiente (no se sale de la tabla).
-        {5, 0.5L, 10 - 10 * 0.5L - 10 * 0.5L, ReglaBorde::Espejo, "antes de la primera fila y columna"},
+        {5, 0.5L, 10 - 10 * 0.5L - 10 * 0.5L, ReglaBorde::Espejo,
+         "antes de la primera fila y columna"},
     };
     for (const auto& c : casos)
         EXPECT_NEAR(InterpolaTabla(tabla, c.x, c.y, c.regla), c.esperado, 1e-12) << c.que;
@@ -88,10 +89,8 @@ TEST(FactorApoyoTerraplen, EsquinasDeLasTablas)
         long double a, b, c;
     };
     const Caso casos[] = {
-        {0, 0.5L, 2.85L, 2.075L, 1.7L},
-        {0.9L, 0.5L, 8.9L, 3.75L, 2.8L},
-        {0, 15, 2.85L, 2.05L, 1.7L},
-        {0.9L, 15, 3.9L, 2.5L, 2.025L},
+        {0, 0.5L, 2.85L, 2.075L, 1.7L},  {0.9L, 0.5L, 8.9L, 3.75L, 2.8L},
+        {0, 15, 2.85L, 2.05L, 1.7L},     {0.9L, 15, 3.9L, 2.5L, 2.025L},
         {0.7L, 7, 3.84L, 2.34L, 1.925L},
     };
     const auto& tablas = TablaApoyoTerraplen();

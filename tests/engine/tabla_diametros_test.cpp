@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t ColumnaDN(int mm)
 {
-    constexpr int catalogo[] = {150, 200, 250, 300, 400, 500, 600, 800, 1000,
+    constexpr int catalogo[] = {150,  200,  250,  300,  400,  500,  600,  800, 1000,
                                 1200, 1400, 1500, 1600, 1800, 2000, 2500, 3000};
     std::size_t i = 0;
     while (catalogo[i] != mm)
@@ -114,7 +114,8 @@ TEST(TablaDiametros, CeldasComoCalculaClaseConLosMismosDatos)
     // Con un factor escrito a mano, el Fap del registro.
     terraplen.TipoApoyo = ApoyoManual;
     terraplen.Fap = 2.5L;
-    EsperaCelda(CalculaTablaDiametros(terraplen), 3, 1200, CeldaDirecta(terraplen, 1.2L, 0.125L, 3, terraplen.Fap));
+    EsperaCelda(CalculaTablaDiametros(terraplen), 3, 1200,
+                CeldaDirecta(terraplen, 1.2L, 0.125L, 3, terraplen.Fap));
 
     // Zanja terraplenada: la b de la columna con el h2r del registro.
     DatosCalculo zt = RegistroZanja();
@@ -192,9 +193,11 @@ TEST(TablaDiametros, IntervaloDeAlturas)
         {5, 4, 0.5L, "La última altura de relleno no puede ser menor que la primera."},
         {1, 1001, 10, "La última altura de relleno no puede pasar de 1000 m."},
         {0.5L, 100.5L, 0.5L,
-         "Con ese paso la tabla tendría más de 200 alturas: aumente el paso o acorte el intervalo."},
+         "Con ese paso la tabla tendría más de 200 alturas: aumente el paso o acorte el "
+         "intervalo."},
         {0.5L, 10, 1e-30L,
-         "Con ese paso la tabla tendría más de 200 alturas: aumente el paso o acorte el intervalo."},
+         "Con ese paso la tabla tendría más de 200 alturas: aumente el paso o acorte el "
+         "intervalo."},
     };
     DatosCalculo d = RegistroZanja();
     for (const Caso& c : malos) {
@@ -223,5 +226,6 @@ TEST(TablaDiametros, LecturaDeLosCamposDelIntervalo)
         {"0.5", "10", "0", "El paso entre alturas ha de ser mayor que 0."},
     };
     for (const Caso& c : malos)
-        EXPECT_EQ(LeeAlturas(c.primera, c.ultima, c.paso).error, c.error) << c.primera << c.ultima << c.paso;
+        EXPECT_EQ(LeeAlturas(c.primera, c.ultima, c.paso).error, c.error)
+            << c.primera << c.ultima << c.paso;
 }

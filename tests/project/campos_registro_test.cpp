@@ -60,7 +60,8 @@ TEST(CamposRegistro, TodosLosCamposUnaVezYEnSuOrden)
     };
     const DatosCalculo d;
     for (std::size_t i = 1; i < CamposRegistro().size(); ++i)
-        EXPECT_LT(direccion(d, CamposRegistro()[i - 1].miembro), direccion(d, CamposRegistro()[i].miembro))
+        EXPECT_LT(direccion(d, CamposRegistro()[i - 1].miembro),
+                  direccion(d, CamposRegistro()[i].miembro))
             << CamposRegistro()[i].nombre;
     EXPECT_STREQ(CamposRegistro().front().nombre, "b");
     EXPECT_STREQ(CamposRegistro().back().nombre, "TipoApoyo");

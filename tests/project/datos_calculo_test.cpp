@@ -56,10 +56,10 @@ TEST(ValoresIniciales, PoneLosValoresPorDefectoYRespetaLosConservados)
     d.AvisoEs = d.AvisoB = d.AvisoComparacion = false;
 
     DatosCalculo esperado = d;
-    for (Real48* campo : {&esperado.b, &esperado.De, &esperado.Di, &esperado.Es, &esperado.fi,
-                          &esperado.fi1, &esperado.Fap, &esperado.gamma, &esperado.hr, &esperado.h1r,
-                          &esperado.h2r, &esperado.D, &esperado.qp, &esperado.qs, &esperado.n,
-                          &esperado.ResguardoLateral})
+    for (Real48* campo :
+         {&esperado.b, &esperado.De, &esperado.Di, &esperado.Es, &esperado.fi, &esperado.fi1,
+          &esperado.Fap, &esperado.gamma, &esperado.hr, &esperado.h1r, &esperado.h2r, &esperado.D,
+          &esperado.qp, &esperado.qs, &esperado.n, &esperado.ResguardoLateral})
         *campo = 0;
     esperado.TaludHorizontal = 1;
     esperado.TaludVertical = 5;
@@ -81,9 +81,11 @@ TEST(ValoresIniciales, PoneLosValoresPorDefectoYRespetaLosConservados)
 TEST(Titulos, SegunElMomento)
 {
     EXPECT_EQ(TituloInicial(), "Cálculo mecánico de tubos según UNE 127 010 [ ]");
-    EXPECT_EQ(TituloGuardado("/home/u/a.txt"), "Cálculo mecánico de tubos según UNE 127 010 [/home/u/a.txt]");
+    EXPECT_EQ(TituloGuardado("/home/u/a.txt"),
+              "Cálculo mecánico de tubos según UNE 127 010 [/home/u/a.txt]");
     // El título de un fichero abierto no lleva "según".
-    EXPECT_EQ(TituloAbierto("/home/u/a.txt"), "Cálculo mecánico de tubos UNE 127 010 [/home/u/a.txt]");
+    EXPECT_EQ(TituloAbierto("/home/u/a.txt"),
+              "Cálculo mecánico de tubos UNE 127 010 [/home/u/a.txt]");
 }
 
 TEST(DatosCalculo, AlArrancarTodoEsCero)

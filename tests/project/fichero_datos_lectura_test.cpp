@@ -56,7 +56,8 @@ struct FuenteConFallo : FuenteLineas {
 
 TEST_F(FicheroDatos, FinesDeLineaLfYUltimaLineaSinFin)
 {
-    const std::vector<std::string> lineas = {E(33), E(1), "obra", E(15), "   0.6", E(39), "texto final"};
+    const std::vector<std::string> lineas = {E(33),    E(1),  "obra",       E(15),
+                                             "   0.6", E(39), "texto final"};
     struct Caso {
         const char* nombre;
         std::string bytes;
@@ -137,6 +138,7 @@ TEST_F(FicheroDatos, CadaErrorDePasoPreguntaYOkSigue)
 {
     EstadoPrevio(d, ventana);
     dialogos.respuestaPorDefecto = ResultadoOk;
+    // clang-format off
     const auto r = Lee({
         E(33),
         "una línea cualquiera", // no es etiqueta
@@ -149,6 +151,7 @@ TEST_F(FicheroDatos, CadaErrorDePasoPreguntaYOkSigue)
         E(5), "terraplen",
         E(23), "   2.25",
     });
+    // clang-format on
     EXPECT_EQ(r, ResultadoFichero::Correcto);
     const std::vector<std::string> esperados = {
         "Error en una línea cualquiera",
@@ -171,7 +174,8 @@ TEST_F(FicheroDatos, CadaErrorDePasoPreguntaYOkSigue)
     EXPECT_EQ(d.TipoInstalacion, Terraplen);
     EXPECT_EQ(d.h1r, 2.25L);
     EXPECT_FALSE(d.Modificado);
-    EXPECT_EQ(ventana.titulo, "Cálculo mecánico de tubos UNE 127 010 [" + carpeta / "datos.txt" + "]");
+    EXPECT_EQ(ventana.titulo,
+              "Cálculo mecánico de tubos UNE 127 010 [" + carpeta / "datos.txt" + "]");
 }
 
 TEST_F(FicheroDatos, SelectoresSinDistinguirMayusculasDeAaZ)
@@ -253,6 +257,7 @@ TEST_F(FicheroDatos, ParejasEnCualquierOrdenRepetidasYSinCampo)
 {
     EstadoPrevio(d, ventana);
     d.TaludUsado = true;
+    // clang-format off
     EXPECT_EQ(Lee({
                   E(33),
                   E(41), "   7.5", // texto de informe aunque parezca un número
@@ -263,6 +268,7 @@ TEST_F(FicheroDatos, ParejasEnCualquierOrdenRepetidasYSinCampo)
                   E(44), "   2",
               }),
               ResultadoFichero::Correcto);
+    // clang-format on
     EXPECT_EQ(d.ValorC, "   7.5");
     EXPECT_EQ(d.Di, R(0.6L));
     EXPECT_EQ(d.TaludHorizontal, 2.0L);
@@ -287,7 +293,8 @@ TEST_F(FicheroDatos, LineaDeMasDe255CaracteresSeCorta)
     const std::string larga = std::string(250, 'r') + "ñandú" + "resto que se pierde";
     EXPECT_EQ(Lee({E(33), E(39), larga, E(3), larga}), ResultadoFichero::Correcto);
     EXPECT_EQ(d.ValorA, std::string(250, 'r') + "ñandú");
-    EXPECT_EQ(ventana.Texto(AreaTexto::Cliente), std::vector<std::string>{std::string(250, 'r') + "ñandú"});
+    EXPECT_EQ(ventana.Texto(AreaTexto::Cliente),
+              std::vector<std::string>{std::string(250, 'r') + "ñandú"});
 }
 
 TEST_F(FicheroDatos, CancelarDevuelveElEstadoDeAntesDeAbrir)
@@ -301,6 +308,7 @@ TEST_F(FicheroDatos, CancelarDevuelveElEstadoDeAntesDeAbrir)
         const auto textos = ventana.textos;
         dialogos.llamadas.clear();
         dialogos.respuestas = {ResultadoOk, ResultadoCancelar};
+        // clang-format off
         const auto r = Lee({
             E(33), E(1), "obra nueva", "más obra", E(2), E(15), "   0.8",
             E(5), "ZANJA TERRAPLENADA",
@@ -310,9 +318,10 @@ TEST_F(FicheroDatos, CancelarDevuelveElEstadoDeAntesDeAbrir)
             E(22), "abc",     // Cancel
             E(23), "   3",
         });
+        // clang-format on
         EXPECT_EQ(r, ResultadoFichero::Cancelado);
-        EXPECT_EQ(TextosErrores(), (std::vector<std::string>{"Error en sobra",
-                                                              "Valor numérico no válido en " + E(22)}));
+        EXPECT_EQ(TextosErrores(), (std::vector<std::string>{
+                                       "Error en sobra", "Valor numérico no válido en " + E(22)}));
         EXPECT_EQ(d, antes);
         EXPECT_EQ(ventana.textos, textos);
         EXPECT_EQ(ventana.titulo, "Título anterior");
@@ -349,10 +358,12 @@ TEST_F(FicheroDatos, ManejadorRecibeCadaErrorConLaLineaDeSuEtiqueta)
     const DatosCalculo antes = d;
     std::vector<std::tuple<int, std::string, bool>> errores;
     int respuesta = ResultadoOk;
-    const ManejadorErrorLectura manejador = [&](int linea, const std::string& texto, bool soloCancelar) {
+    const ManejadorErrorLectura manejador = [&](int linea, const std::string& texto,
+                                                bool soloCancelar) {
         errores.emplace_back(linea, texto, soloCancelar);
         return respuesta;
     };
+    // clang-format off
     const std::vector<std::string> lineas = {
         E(33),                    // 1
         E(1), "a",                // 2-3
@@ -362,6 +373,7 @@ TEST_F(FicheroDatos, ManejadorRecibeCadaErrorConLaLineaDeSuEtiqueta)
         E(3), "c", E(6), "Nada",  // 8-11: la etiqueta 6 la lee el bloque del cliente
         E(22), "   1e39",         // 12-13
     };
+    // clang-format on
     EXPECT_EQ(Lee(lineas, manejador), ResultadoFichero::Fallido);
     using T = std::tuple<int, std::string, bool>;
     EXPECT_EQ(errores, (std::vector<T>{
@@ -384,9 +396,11 @@ TEST_F(FicheroDatos, ManejadorRecibeCadaErrorConLaLineaDeSuEtiqueta)
 
     // Los que solo permiten parar.
     errores.clear();
-    EXPECT_EQ(LeeDatos(d, ventana, carpeta / "no_existe.txt", manejador), ResultadoFichero::Fallido);
+    EXPECT_EQ(LeeDatos(d, ventana, carpeta / "no_existe.txt", manejador),
+              ResultadoFichero::Fallido);
     EXPECT_EQ(Lee({E(1)}, manejador), ResultadoFichero::Fallido);
-    EXPECT_EQ(errores, (std::vector<T>{T{0, "Error abriendo archivo", true}, T{1, "Formato incorrecto", true}}));
+    EXPECT_EQ(errores, (std::vector<T>{T{0, "Error abriendo archivo", true},
+                                       T{1, "Formato incorrecto", true}}));
     EXPECT_TRUE(dialogos.llamadas.empty());
 }
 
@@ -401,7 +415,10 @@ TEST_F(FicheroDatos, FalloAlLeerUnaLinea)
     const std::vector<std::string> lineas = {E(33), E(1), "a", "b", E(15), "   0.6", E(22), "   2"};
     const Caso casos[] = {
         {"cabecera", 1, {"Formato incorrecto"}, ResultadoFichero::Fallido},
-        {"en el bloque de texto", 3, {"lectura del archivo", "Error en b"}, ResultadoFichero::Correcto},
+        {"en el bloque de texto",
+         3,
+         {"lectura del archivo", "Error en b"},
+         ResultadoFichero::Correcto},
         {"etiqueta", 5, {"lectura del archivo", "Error en    0.6"}, ResultadoFichero::Correcto},
         {"valor", 6, {"lectura del archivo"}, ResultadoFichero::Correcto},
     };

@@ -37,6 +37,7 @@ TEST(Etiquetas, CampoDeSimboloSubrayadosYLongitud)
         std::size_t subrayados;
         std::size_t largo;
     };
+    // clang-format off
     const Caso casos[NumeroEtiquetas] = {
         {nullptr, 72, 77},     {nullptr, 64, 77},     {nullptr, 69, 77},   {nullptr, 64, 77},
         {nullptr, 57, 77},     {nullptr, 61, 77},     {nullptr, 61, 77},   {"b", 16, 77},
@@ -51,6 +52,7 @@ TEST(Etiquetas, CampoDeSimboloSubrayadosYLongitud)
         {"Valor C", 52, 78},   {"Valor C´", 44, 78},  {"qc", 21, 78},      {nullptr, 46, 78},
         {nullptr, 48, 78},     {nullptr, 38, 78},
     };
+    // clang-format on
     for (int codigo = 1; codigo <= NumeroEtiquetas; ++codigo) {
         SCOPED_TRACE(codigo);
         const Caso& c = casos[codigo - 1];
@@ -68,11 +70,13 @@ TEST(Etiquetas, CampoDeSimboloSubrayadosYLongitud)
         }
         EXPECT_EQ(BuscaEtiqueta(e), codigo);
     }
-    EXPECT_EQ(Etiqueta(19), "\"fi\"     Ángulo de rozamiento interno del relleno, en grados sexagesimales.__");
+    EXPECT_EQ(Etiqueta(19),
+              "\"fi\"     Ángulo de rozamiento interno del relleno, en grados sexagesimales.__");
     EXPECT_EQ(Etiqueta(42), "Valor C´ Segundo valor C calculado" + std::string(44, '_'));
     EXPECT_EQ(Etiqueta(33), "Cálculo mecánico de tubos de hormigón armado según UNE 127.010.");
     EXPECT_EQ(Etiqueta(44), "Componente horizontal del talud " + std::string(46, '_'));
-    EXPECT_EQ(Etiqueta(36), "qp       Carga aplicada puntualente, en toneladas." + std::string(28, '_'));
+    EXPECT_EQ(Etiqueta(36),
+              "qp       Carga aplicada puntualente, en toneladas." + std::string(28, '_'));
 }
 
 TEST(BuscaEtiqueta, SoloLaLineaEnteraYTalCual)
@@ -80,9 +84,9 @@ TEST(BuscaEtiqueta, SoloLaLineaEnteraYTalCual)
     const std::string obra = Etiqueta(1);
     EXPECT_EQ(BuscaEtiqueta(obra), 1);
     EXPECT_EQ(BuscaEtiqueta(Etiqueta(43)), 43);
-    for (const std::string& linea : {std::string(), obra + " ", " " + obra, obra.substr(0, obra.size() - 1),
-                                     std::string("OBRA:") + obra.substr(5), std::string("Obra:"),
-                                     Etiqueta(33) + " "})
+    for (const std::string& linea :
+         {std::string(), obra + " ", " " + obra, obra.substr(0, obra.size() - 1),
+          std::string("OBRA:") + obra.substr(5), std::string("Obra:"), Etiqueta(33) + " "})
         EXPECT_EQ(BuscaEtiqueta(linea), 0) << linea;
 }
 
@@ -141,7 +145,8 @@ TEST_F(FicheroDatos, NYTaludSoloCuandoTocan)
         std::uint8_t instalacion;
         bool taludUsado;
     };
-    for (const Caso c : {Caso{Zanja, false}, Caso{ZanjaTerraplenada, true}, Caso{Terraplen, false}}) {
+    for (const Caso c :
+         {Caso{Zanja, false}, Caso{ZanjaTerraplenada, true}, Caso{Terraplen, false}}) {
         SCOPED_TRACE(int(c.instalacion));
         d.TipoInstalacion = c.instalacion;
         d.TaludUsado = c.taludUsado;
@@ -149,7 +154,8 @@ TEST_F(FicheroDatos, NYTaludSoloCuandoTocan)
         ASSERT_EQ(GuardaDatos(d, ventana, ruta), ResultadoFichero::Correcto);
         const auto lineas = LineasFichero(ruta);
         const auto tiene = [&](int codigo) {
-            return std::find(lineas.begin(), lineas.end(), Cp1252(Etiqueta(codigo))) != lineas.end();
+            return std::find(lineas.begin(), lineas.end(), Cp1252(Etiqueta(codigo))) !=
+                   lineas.end();
         };
         EXPECT_EQ(tiene(38), c.instalacion == Terraplen);
         for (int codigo : {44, 45, 46})
@@ -179,11 +185,17 @@ TEST_F(FicheroDatos, LineasLargasSeCortanYLoAjenoAWindows1252EsInterrogacion)
     const auto lineas = LineasFichero(ruta);
     const auto seccion = std::find(lineas.begin(), lineas.end(), Cp1252(Etiqueta(2)));
     ASSERT_NE(seccion, lineas.end());
-    const std::vector<std::string> esperadas = {
-        std::string(200, 'a') + " ", std::string(100, 'b'), std::string(255, 'x'), std::string(255, 'x'),
-        std::string(90, 'x'), Cp1252(justa), "\x80 ? ? \xf1", Cp1252(Etiqueta(3))};
-    EXPECT_EQ(std::vector<std::string>(seccion + 1, seccion + 1 + static_cast<long>(esperadas.size())),
-              esperadas);
+    const std::vector<std::string> esperadas = {std::string(200, 'a') + " ",
+                                                std::string(100, 'b'),
+                                                std::string(255, 'x'),
+                                                std::string(255, 'x'),
+                                                std::string(90, 'x'),
+                                                Cp1252(justa),
+                                                "\x80 ? ? \xf1",
+                                                Cp1252(Etiqueta(3))};
+    EXPECT_EQ(
+        std::vector<std::string>(seccion + 1, seccion + 1 + static_cast<long>(esperadas.size())),
+        esperadas);
 }
 
 TEST_F(FicheroDatos, IdaYVueltaConTresDecimales)
@@ -220,7 +232,7 @@ TEST_F(FicheroDatos, IdaYVueltaConTresDecimales)
     ASSERT_EQ(GuardaDatos(d, ventana, ruta), ResultadoFichero::Correcto);
 
     DatosCalculo e;
-    e.LambdaMi = 9;        // sin línea en el fichero: se conserva
+    e.LambdaMi = 9; // sin línea en el fichero: se conserva
     e.TextoClase = "Clase 90";
     e.TipoRelleno = ArenaArcillosa;
     VentanaFicheroPrueba otra(e);
@@ -250,7 +262,8 @@ TEST_F(FicheroDatos, IdaYVueltaConTresDecimales)
     EXPECT_EQ(otra.titulo, "Cálculo mecánico de tubos UNE 127 010 [" + ruta + "]");
     // Las áreas suben antes de mostrar el registro; el título, al final.
     const std::vector<std::string> finales(otra.orden.end() - 3, otra.orden.end());
-    EXPECT_EQ(finales, (std::vector<std::string>{"SubeTextosAlPrincipio", "PintaVariables", "PonTitulo"}));
+    EXPECT_EQ(finales,
+              (std::vector<std::string>{"SubeTextosAlPrincipio", "PintaVariables", "PonTitulo"}));
 }
 
 TEST_F(FicheroDatos, GuardadoFallidoNoCambiaNadaYDejaElFicheroAnterior)
@@ -277,7 +290,8 @@ TEST_F(FicheroDatos, GuardadoFallidoNoCambiaNadaYDejaElFicheroAnterior)
         SCOPED_TRACE(c.nombre);
         if (c.ruta == soloLectura) {
             if (geteuid() == 0) {
-                std::cout << "[   AVISO  ] como root un fichero de solo lectura se puede sustituir\n";
+                std::cout
+                    << "[   AVISO  ] como root un fichero de solo lectura se puede sustituir\n";
                 continue;
             }
             EscribeBytes(soloLectura, viejo);

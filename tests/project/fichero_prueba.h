@@ -32,7 +32,10 @@ struct VentanaFicheroPrueba : VentanaFichero {
     std::string titulo = "Título anterior";
     std::vector<std::string> orden; // llamadas que cambian la pantalla, en orden
 
-    std::vector<std::string>& Texto(AreaTexto area) { return textos[static_cast<std::size_t>(area)]; }
+    std::vector<std::string>& Texto(AreaTexto area)
+    {
+        return textos[static_cast<std::size_t>(area)];
+    }
 
     std::vector<std::string> LineasTexto(AreaTexto area) const override
     {
@@ -82,7 +85,8 @@ class CarpetaTemporal {
 public:
     CarpetaTemporal()
     {
-        std::string plantilla = (std::filesystem::temp_directory_path() / "fichero_datos_XXXXXX").string();
+        std::string plantilla =
+            (std::filesystem::temp_directory_path() / "fichero_datos_XXXXXX").string();
         if (!mkdtemp(plantilla.data()))
             throw std::runtime_error("mkdtemp");
         ruta_ = plantilla;
@@ -122,7 +126,8 @@ inline std::string Cp1252(const std::string& utf8)
         if (c < 0x80) {
             r += static_cast<char>(c);
         } else if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size()) {
-            r += static_cast<char>(((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
+            r += static_cast<char>(((c & 0x1F) << 6) |
+                                   (static_cast<unsigned char>(utf8[++i]) & 0x3F));
         } else {
             ADD_FAILURE() << "carácter fuera de Latin-1 en " << utf8;
         }
@@ -131,7 +136,8 @@ inline std::string Cp1252(const std::string& utf8)
 }
 
 // Contenido de un fichero de datos con las líneas dadas (UTF-8).
-inline std::string Contenido(const std::vector<std::string>& lineas, const std::string& fin = "\r\n")
+inline std::string Contenido(const std::vector<std::string>& lineas,
+                             const std::string& fin = "\r\n")
 {
     std::string r;
     for (const auto& l : lineas)
@@ -168,7 +174,8 @@ protected:
     CarpetaTemporal carpeta;
 
     // Escribe el fichero con las líneas dadas y lo lee.
-    ResultadoFichero Lee(const std::vector<std::string>& lineas, const ManejadorErrorLectura& m = {})
+    ResultadoFichero Lee(const std::vector<std::string>& lineas,
+                         const ManejadorErrorLectura& m = {})
     {
         const std::string ruta = carpeta / "datos.txt";
         EscribeBytes(ruta, Contenido(lineas));

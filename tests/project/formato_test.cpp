@@ -14,12 +14,14 @@ TEST(FormatoReal, Ejemplos)
         long double valor;
         const char* texto;
     };
+    // clang-format off
     const Caso casos[] = {
         {0, "0"},          {2, "2"},         {0.25L, "0.25"},       {0.15L, "0.15"},
         {1.2345L, "1.235"}, {12.5L, "12.5"}, {-2.5L, "-2.5"},       {0.0004L, "0"},
         {-0.0001L, "-0"},  {1000.0004L, "1000"}, {2500, "2500"},    {0.0005L, "0"},
         {0.0015L, "0.002"}, {999.9996L, "1000"}, {-0.0006L, "-0.001"}, {1099511627776.0L, "1099511627776"},
     };
+    // clang-format on
     for (const auto& c : casos)
         EXPECT_EQ(FormatoReal(c.valor), c.texto) << static_cast<double>(c.valor);
 }
@@ -118,8 +120,7 @@ TEST(RedondeaDecimal, IgualQueLaViaGeneral)
             decimales = static_cast<int>(azar() % 20);
             break;
         }
-        default:
-            x = Real48(static_cast<long double>(azar() % 10000000) / 997.0L);
+        default: x = Real48(static_cast<long double>(azar() % 10000000) / 997.0L);
         }
         if (azar() % 2 != 0)
             x = -x;
@@ -135,6 +136,7 @@ TEST(LeeReal, TextosValidosYNoValidos)
         bool valido;
         long double valor;
     };
+    // clang-format off
     const Caso casos[] = {
         {"12.5", true, 12.5L}, {" 12.5", true, 12.5L}, {"-3", true, -3},   {"+3", true, 3},
         {"1e3", true, 1000},   {"1.5E-2", true, 0.015L}, {"5.", true, 5},  {".5", true, 0.5L},
@@ -144,6 +146,7 @@ TEST(LeeReal, TextosValidosYNoValidos)
         {"3 ", false, 0},      {"\t3", false, 0},      {"1e+", false, 0},  {"1e4999", false, 0},
         {"1,5", false, 0},     {"--3", false, 0},      {"1e-4999", false, 0}, {"1e-4998", true, 0},
     };
+    // clang-format on
     for (const auto& c : casos) {
         const auto r = LeeReal(c.texto);
         EXPECT_EQ(r.valido, c.valido) << '"' << c.texto << '"';
@@ -183,12 +186,14 @@ TEST(LeeEntero, TextosValidosYNoValidos)
         bool valido;
         long long valor;
     };
+    // clang-format off
     const Caso casos[] = {
         {"14", true, 14},  {"   14", true, 14}, {"-3", true, -3},     {"+7", true, 7},
         {"300", true, 300}, {"", false, 0},     {"1.0", false, 0},    {"1e2", false, 0},
         {"14 ", false, 0}, {"-", false, 0},     {"2147483647", true, 2147483647},
         {"-2147483648", true, -2147483648LL},   {"2147483648", false, 0}, {"99999999999999999999", false, 0},
     };
+    // clang-format on
     for (const auto& c : casos) {
         const auto r = LeeEntero(c.texto);
         EXPECT_EQ(r.valido, c.valido) << '"' << c.texto << '"';

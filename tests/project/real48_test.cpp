@@ -68,11 +68,11 @@ TEST(Real48, RedondeaLaFraccionA39BitsConEmpateLejosDeCero)
         long double entrada, esperado;
     };
     const Caso casos[] = {
-        {1.0L + ulp / 2, 1.0L + ulp},           // empate exacto: sube
-        {1.0L + ulp / 2 - Dos(-60), 1.0L},      // justo por debajo del empate
-        {-(1.0L + ulp / 2), -(1.0L + ulp)},     // empate negativo: se aleja de cero
-        {1.0L + 3 * ulp / 2, 1.0L + 2 * ulp},   // empate impar: también sube (no al par)
-        {2.0L - ulp / 4, 2.0L},                 // el acarreo pasa al exponente
+        {1.0L + ulp / 2, 1.0L + ulp},         // empate exacto: sube
+        {1.0L + ulp / 2 - Dos(-60), 1.0L},    // justo por debajo del empate
+        {-(1.0L + ulp / 2), -(1.0L + ulp)},   // empate negativo: se aleja de cero
+        {1.0L + 3 * ulp / 2, 1.0L + 2 * ulp}, // empate impar: también sube (no al par)
+        {2.0L - ulp / 4, 2.0L},               // el acarreo pasa al exponente
     };
     for (const auto& c : casos)
         EXPECT_EQ(Real48(c.entrada).valor(), c.esperado) << static_cast<double>(c.entrada);
@@ -152,10 +152,12 @@ TEST(Real48, BordesDelRedondeoEnLosBits)
     // Codificaciones que la aritmética no produce: pseudosubnormal (bit entero con
     // exponente 0) es diminuto; no normal (sin bit entero) y pseudoinfinito son NaN.
     EXPECT_EQ(Real48::redondea(Extendido(std::uint64_t{1} << 63, 0)), 0.0L);
-    EXPECT_THROW(Real48::redondea(Extendido(std::uint64_t{1} << 62, 0x3FFF)), ErrorOperacionNoValida);
+    EXPECT_THROW(Real48::redondea(Extendido(std::uint64_t{1} << 62, 0x3FFF)),
+                 ErrorOperacionNoValida);
     EXPECT_THROW(Real48::redondea(Extendido(0, 0x7FFF)), ErrorOperacionNoValida);
     EXPECT_THROW(Real48::redondea(Extendido(std::uint64_t{1} << 63, 0xFFFF)), ErrorDesbordamiento);
-    EXPECT_THROW(Real48::redondea(-std::numeric_limits<long double>::quiet_NaN()), ErrorOperacionNoValida);
+    EXPECT_THROW(Real48::redondea(-std::numeric_limits<long double>::quiet_NaN()),
+                 ErrorOperacionNoValida);
 }
 
 TEST(Real48, RedondeoIgualAlDeLaAritmeticaDeLaBiblioteca)
@@ -168,11 +170,16 @@ TEST(Real48, RedondeoIgualAlDeLaAritmeticaDeLaBiblioteca)
         if (i % 2 != 0) // cerca del empate en el bit 24, con acarreos al exponente
             mantisa = (mantisa | 0xFFFFFFULL) - 0x7FFFFFULL + (azar() % 9) - 4;
         // Exponentes en torno a la unidad, a 2^-128, al mayor Real48 y a los extremos.
-        const std::uint16_t exponentes[] = {
-            static_cast<std::uint16_t>(16383 - 64 + azar() % 128), 16254, 16255, 16509, 16510, 0x7FFE,
-            static_cast<std::uint16_t>(azar() % 0x8000)};
+        const std::uint16_t exponentes[] = {static_cast<std::uint16_t>(16383 - 64 + azar() % 128),
+                                            16254,
+                                            16255,
+                                            16509,
+                                            16510,
+                                            0x7FFE,
+                                            static_cast<std::uint16_t>(azar() % 0x8000)};
         const auto exponente = exponentes[azar() % std::size(exponentes)];
-        const long double x = Extendido(mantisa, static_cast<std::uint16_t>(exponente | (azar() & 0x8000)));
+        const long double x =
+            Extendido(mantisa, static_cast<std::uint16_t>(exponente | (azar() & 0x8000)));
         const std::string esperado = Resultado(RedondeoDeReferencia, x, a);
         ASSERT_EQ(Resultado(Real48::redondea, x, b), esperado) << static_cast<double>(x);
         if (esperado == "valor") {

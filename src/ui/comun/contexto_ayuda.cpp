@@ -56,4 +56,3 @@ std::optional<int> ContextoAyuda(const QObject* receptor)
     }
     return std::nullopt;
 }
-

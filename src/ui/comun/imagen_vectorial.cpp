@@ -98,9 +98,7 @@ void ImagenVectorial::paintEvent(QPaintEvent*)
     pintor.setRenderHint(QPainter::Antialiasing);
     const QSizeF propio = tamanoPropio_.isEmpty() ? QSizeF(size()) : QSizeF(tamanoPropio_);
     switch (ajuste_) {
-    case Ajuste::Estirada:
-        Dibuja(pintor, QRectF(rect()));
-        break;
+    case Ajuste::Estirada: Dibuja(pintor, QRectF(rect())); break;
     case Ajuste::Proporcional: {
         const double s = std::min(width() / propio.width(), height() / propio.height());
         Dibuja(pintor, QRectF(0, 0, s * propio.width(), s * propio.height()));

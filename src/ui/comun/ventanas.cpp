@@ -6,7 +6,8 @@
 
 void CentraEnPantalla(QWidget& ventana)
 {
-    const QScreen* pantalla = ventana.screen() ? ventana.screen() : QGuiApplication::primaryScreen();
+    const QScreen* pantalla =
+        ventana.screen() ? ventana.screen() : QGuiApplication::primaryScreen();
     if (!pantalla)
         return;
     QRect marco = ventana.frameGeometry();

@@ -47,7 +47,8 @@ TextosApoyoZanja CalculaTextosApoyoZanja(const DatosCalculo& d)
     return t;
 }
 
-void AsignaApoyo(DatosCalculo& d, CamposPrincipales& campos, std::uint8_t codigo, long double factor)
+void AsignaApoyo(DatosCalculo& d, CamposPrincipales& campos, std::uint8_t codigo,
+                 long double factor)
 {
     d.Fap = factor;
     campos.PonTexto(CampoPrincipal::FactorApoyo, FormatoReal(d.Fap));

@@ -15,12 +15,12 @@ enum class PaginaApoyo { Hormigon, Granular, Directo };
 enum class AlturaApoyo { Ninguna, MitadDe, CuartoDe, SextoDe };
 
 struct CasoApoyoZanja {
-    std::uint8_t codigo;   // TipoApoyo
+    std::uint8_t codigo; // TipoApoyo
     PaginaApoyo pagina;
-    const char* cabecera;  // texto que encabeza el caso (vacío en la columna de Hormigón)
+    const char* cabecera;    // texto que encabeza el caso (vacío en la columna de Hormigón)
     bool coberturaCalculada; // cubre "≥ hr/8" en vez de "≥ 0.30 m."
     AlturaApoyo altura;
-    const char* boton;     // "Fap=4.0"
+    const char* boton; // "Fap=4.0"
     long double factor;
 };
 
@@ -44,4 +44,5 @@ TextosApoyoZanja CalculaTextosApoyoZanja(const DatosCalculo& d);
 
 // Lo que hace el botón de un apoyo: escribe el factor y el código, marca el
 // cálculo modificado, sube hr (solo en zanja) y h''r a sus mínimos.
-void AsignaApoyo(DatosCalculo& d, CamposPrincipales& campos, std::uint8_t codigo, long double factor);
+void AsignaApoyo(DatosCalculo& d, CamposPrincipales& campos, std::uint8_t codigo,
+                 long double factor);

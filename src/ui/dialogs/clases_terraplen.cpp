@@ -28,8 +28,8 @@ MedidasTerraplen PintaMedidas(DatosCalculo& d, FuncionFactorApoyo factor)
     const long double n = d.n;
     const long double C = d.C;
     const long double valores[13] = {
-        De + 0.2L, n * De, 0.25L * De, 0.25L * Di,  // A
-        1.25L * De, n * De, 0.4L * De, C,           // B
+        De + 0.2L,  n * De, 0.25L * De, 0.25L * Di, // A
+        1.25L * De, n * De, 0.4L * De,  C,          // B
         1.25L * De, n * De, 0.17L * De, C,          // C
         n * De,                                     // D
     };

@@ -10,7 +10,8 @@
 #include <string>
 
 // Factor de apoyo de una clase (1 = A, 2 = B, 3 = C) para n, hr y De.
-using FuncionFactorApoyo = long double (*)(long double n, long double hr, long double De, int clase);
+using FuncionFactorApoyo = long double (*)(long double n, long double hr, long double De,
+                                           int clase);
 
 // Una etiqueta de medida de los dibujos de clase.
 struct CotaTerraplen {
@@ -27,9 +28,9 @@ inline constexpr long double LimiteClaseB = 0.605L;
 inline constexpr long double LimiteClaseC = 0.83L;
 
 struct MedidasTerraplen {
-    std::array<std::string, 13> cotas; // valor y " m", en el orden de CotasTerraplen
-    bool claseB = false;               // el botón "B" se muestra
-    bool claseC = false;               // el botón "C" se muestra
+    std::array<std::string, 13> cotas;   // valor y " m", en el orden de CotasTerraplen
+    bool claseB = false;                 // el botón "B" se muestra
+    bool claseC = false;                 // el botón "C" se muestra
     std::array<std::string, 3> factores; // "Fa = ..." de A, B y C
 };
 

@@ -44,14 +44,10 @@ QLabel* Cabecera(QWidget* padre, const QString& texto, const QRect& r)
 const char* TextoRegla(AlturaApoyo a)
 {
     switch (a) {
-    case AlturaApoyo::MitadDe:
-        return "(De/2)";
-    case AlturaApoyo::CuartoDe:
-        return "(De/4)";
-    case AlturaApoyo::SextoDe:
-        return "(De/6)";
-    case AlturaApoyo::Ninguna:
-        break;
+    case AlturaApoyo::MitadDe: return "(De/2)";
+    case AlturaApoyo::CuartoDe: return "(De/4)";
+    case AlturaApoyo::SextoDe: return "(De/6)";
+    case AlturaApoyo::Ninguna: break;
     }
     return "";
 }
@@ -135,7 +131,8 @@ TClases::TClases(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre)
     PonContextoAyuda(HelpBtn, ContextoBotonAyuda);
     HelpBtn->setGeometry(336, 417, 77, 25);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, [] { Dialogos().MuestraAyuda(ContextoBotonAyuda); });
+    connect(HelpBtn, &QPushButton::clicked, this,
+            [] { Dialogos().MuestraAyuda(ContextoBotonAyuda); });
 
     CentraEnPantalla(*this);
 }

@@ -119,7 +119,8 @@ TClasesTerra::TClasesTerra(DatosCalculo& d, CamposPrincipales& campos, QWidget* 
     connect(SpinButton1, &FlechasArribaAbajo::Arriba, this, [this] { Flecha(true); });
     connect(SpinButton1, &FlechasArribaAbajo::Abajo, this, [this] { Flecha(false); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, [] { Dialogos().MuestraAyuda(ContextoBotonAyuda); });
+    connect(HelpBtn, &QPushButton::clicked, this,
+            [] { Dialogos().MuestraAyuda(ContextoBotonAyuda); });
 
     CentraEnPantalla(*this);
 }

@@ -126,8 +126,8 @@ TFTalud::TFTalud(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre)
     CancelBtn->setObjectName("CancelBtn");
     CancelBtn->setGeometry(292, 337, 75, 25);
 
-    QWidget* orden[] = {Edit1, SpinButton1, Edit2, SpinButton2, Edit3,
-                        Button1, Button2, HelpBtn, CancelBtn};
+    QWidget* orden[] = {Edit1,   SpinButton1, Edit2,   SpinButton2, Edit3,
+                        Button1, Button2,     HelpBtn, CancelBtn};
     for (std::size_t i = 0; i + 1 < std::size(orden); ++i)
         setTabOrder(orden[i], orden[i + 1]);
 
@@ -146,7 +146,8 @@ TFTalud::TFTalud(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre)
     connect(Edit3, &QLineEdit::textChanged, this, &TFTalud::AlCambiarResguardo);
     connect(Button1, &QPushButton::clicked, this, [this] { Selecciona(bSuelo_); });
     connect(Button2, &QPushButton::clicked, this, [this] { Selecciona(bRoca_); });
-    connect(HelpBtn, &QPushButton::clicked, this, [] { Dialogos().MuestraAyuda(ContextoBotonAyuda); });
+    connect(HelpBtn, &QPushButton::clicked, this,
+            [] { Dialogos().MuestraAyuda(ContextoBotonAyuda); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     // Un resguardo sin fijar (0) toma el valor por defecto según De.
@@ -259,8 +260,8 @@ void TFTalud::RestauraTalud(ComponenteTalud componente)
         return;
     }
     // Componente sin fijar: se muestra su valor por defecto sin guardarlo.
-    Valor(componente) = componente == ComponenteTalud::Horizontal ? TaludHorizontalDefecto
-                                                                   : TaludVerticalDefecto;
+    Valor(componente) =
+        componente == ComponenteTalud::Horizontal ? TaludHorizontalDefecto : TaludVerticalDefecto;
     const QSignalBlocker bloqueo(Campo(componente));
     Campo(componente)->setText(QString::number(Valor(componente)));
 }

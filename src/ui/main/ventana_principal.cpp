@@ -422,11 +422,10 @@ void TForm1::CreaControles()
     connect(qApp, &QApplication::focusChanged, this, &TForm1::SalidaPorLaBarraDeMenus);
 
     // Orden del teclado.
-    QWidget* orden[] = {MObra,     MSeccion, MCliente,     TabbedNotebook1, EditH1r,
-                        EditH2r,   EditDi,   EditEs,       EditDe,          EditHr,
-                        EditB,     Button1,  EFap,         Button2,         ComboBase,
-                        ComboRelleno, EditGamma, EditFi,   EditFi1,         EditQp,
-                        EditD,     EditQs,   ComboTrafico};
+    QWidget* orden[] = {MObra,   MSeccion, MCliente,  TabbedNotebook1, EditH1r,     EditH2r,
+                        EditDi,  EditEs,   EditDe,    EditHr,          EditB,       Button1,
+                        EFap,    Button2,  ComboBase, ComboRelleno,    EditGamma,   EditFi,
+                        EditFi1, EditQp,   EditD,     EditQs,          ComboTrafico};
     for (std::size_t i = 0; i + 1 < std::size(orden); ++i)
         setTabOrder(orden[i], orden[i + 1]);
 
@@ -604,12 +603,9 @@ void TForm1::PonTitulo(const std::string& titulo)
 QPlainTextEdit* TForm1::Area(AreaTexto area) const
 {
     switch (area) {
-    case AreaTexto::Obra:
-        return MObra;
-    case AreaTexto::Seccion:
-        return MSeccion;
-    case AreaTexto::Cliente:
-        break;
+    case AreaTexto::Obra: return MObra;
+    case AreaTexto::Seccion: return MSeccion;
+    case AreaTexto::Cliente: break;
     }
     return MCliente;
 }

@@ -22,12 +22,9 @@ QString Q(const std::string& s)
 QString NombreInstalacion(std::uint8_t tipo)
 {
     switch (tipo) {
-    case Terraplen:
-        return QString::fromUtf8("Instalación en Terraplén");
-    case ZanjaTerraplenada:
-        return QString::fromUtf8("Instalación en Zanja Terraplenada");
-    default:
-        return QString::fromUtf8("Instalación en Zanja");
+    case Terraplen: return QString::fromUtf8("Instalación en Terraplén");
+    case ZanjaTerraplenada: return QString::fromUtf8("Instalación en Zanja Terraplenada");
+    default: return QString::fromUtf8("Instalación en Zanja");
     }
 }
 
@@ -47,8 +44,8 @@ QString Acorta(const QFontMetrics& m, const QString& texto, int ancho, Qt::TextE
 
 struct Franjas {
     QFont fuente;
-    int alto = 0;   // alto de una línea de texto
-    int hueco = 0;  // distancia entre la raya y el contenido, y entre raya y texto
+    int alto = 0;  // alto de una línea de texto
+    int hueco = 0; // distancia entre la raya y el contenido, y entre raya y texto
 };
 
 // Fuente de 8 puntos a la resolución del dispositivo, menor si las franjas no
@@ -83,7 +80,8 @@ QString IdentificacionPagina::TextoPagina() const
 
 QString LineaTablaResultados(const DatosCalculo& d)
 {
-    const QString relleno = d.TipoRelleno < 6 ? QString::fromUtf8(TextosRelleno[d.TipoRelleno]) : QString();
+    const QString relleno =
+        d.TipoRelleno < 6 ? QString::fromUtf8(TextosRelleno[d.TipoRelleno]) : QString();
     QStringList campos;
     campos << "Di=" + Q(FormatoReal(d.Di * 1000.0L)) + BlancoFijo + "mm";
     campos << "hr=" + Q(FormatoReal(d.hr)) + BlancoFijo + "m";
@@ -132,11 +130,12 @@ void DibujaIdentificacion(QPainter& pintor, const QRect& pagina, const QRect& co
         // El centro se desplaza si se montaría con el texto de la derecha.
         int xCentro = izquierda + (ancho - anchoCentro) / 2;
         xCentro = std::min(xCentro, izquierda + ancho - anchoDer - espacio - anchoCentro);
-        const int finIzq = centro.isEmpty() ? izquierda + ancho - anchoDer - espacio : xCentro - espacio;
+        const int finIzq =
+            centro.isEmpty() ? izquierda + ancho - anchoDer - espacio : xCentro - espacio;
         pintor.drawText(r, Qt::AlignRight | Qt::AlignVCenter, der);
         if (!centro.isEmpty() && xCentro >= izquierda)
-            pintor.drawText(QRect(xCentro, arriba, anchoCentro, f.alto), Qt::AlignLeft | Qt::AlignVCenter,
-                            centro);
+            pintor.drawText(QRect(xCentro, arriba, anchoCentro, f.alto),
+                            Qt::AlignLeft | Qt::AlignVCenter, centro);
         pintor.drawText(QRect(izquierda, arriba, std::max(0, finIzq - izquierda), f.alto),
                         Qt::AlignLeft | Qt::AlignVCenter,
                         Acorta(m, izq, finIzq - izquierda, Qt::ElideRight));

@@ -52,7 +52,8 @@ QString LineaTablaResultados(const DatosCalculo& d);
 // Identificación de una página a partir del registro y de la primera línea del
 // texto de la obra; con `conLineaTabla` lleva la línea de las tablas.
 IdentificacionPagina IdentificacionDe(const DatosCalculo& d, const std::string& primeraLineaObra,
-                                      bool conLineaTabla, const QDate& fecha = QDate::currentDate());
+                                      bool conLineaTabla,
+                                      const QDate& fecha = QDate::currentDate());
 
 // Dibuja la cabecera en la franja entre el borde de arriba de `pagina` y el de
 // `contenido`, y el pie en la franja de abajo, a todo el ancho de `contenido`

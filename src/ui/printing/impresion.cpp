@@ -22,10 +22,10 @@ namespace {
 SalidaImpresion* salidaInstalada = nullptr;
 
 // Estado de la impresión en marcha (todo ocurre en el hilo de la interfaz).
-bool corridaEnCurso = false;  // ImprimeCopias
-bool trabajoEnCurso = false;  // ImprimeVentana
-bool trabajoAnulado = false;  // "Parar..." durante el trabajo
-bool corridaAnulada = false;  // "Parar..." durante la corrida: no más copias
+bool corridaEnCurso = false; // ImprimeCopias
+bool trabajoEnCurso = false; // ImprimeVentana
+bool trabajoAnulado = false; // "Parar..." durante el trabajo
+bool corridaAnulada = false; // "Parar..." durante la corrida: no más copias
 
 SalidaImpresion& SalidaActual()
 {
@@ -67,7 +67,8 @@ void ImprimeEtiqueta(const QLabel& etiqueta, const QWidget& ventana, Caja caja, 
     TextoEnCaja(lienzo, caja, texto, e.escala);
 }
 
-void ImprimeCajaTexto(const QPlainTextEdit& cajaTexto, const Caja& caja, const Encuadre& e, Lienzo& lienzo)
+void ImprimeCajaTexto(const QPlainTextEdit& cajaTexto, const Caja& caja, const Encuadre& e,
+                      Lienzo& lienzo)
 {
     lienzo.PonFuente(FuenteImpresora(cajaTexto.font(), e.escala));
     const QStringList lineas = cajaTexto.toPlainText().split(QLatin1Char('\n'));
@@ -85,7 +86,8 @@ void ImprimeImagen(ImagenVectorial& imagen, const Caja& caja, const Encuadre& e,
         return;
     const double s2 = std::min(e.escala * imagen.width() / propio.width(),
                                e.escala * imagen.height() / propio.height());
-    lienzo.Imagen(QRect(caja.L, caja.T, Trunc(s2 * propio.width()), Trunc(s2 * propio.height())), imagen);
+    lienzo.Imagen(QRect(caja.L, caja.T, Trunc(s2 * propio.width()), Trunc(s2 * propio.height())),
+                  imagen);
 }
 
 void MensajeFallo()
@@ -96,7 +98,10 @@ void MensajeFallo()
 // Marca un indicador mientras vive y lo restituye al salir por cualquier camino.
 class Marca {
 public:
-    explicit Marca(bool& indicador) : indicador_(indicador), antes_(indicador) { indicador_ = true; }
+    explicit Marca(bool& indicador) : indicador_(indicador), antes_(indicador)
+    {
+        indicador_ = true;
+    }
     ~Marca() { indicador_ = antes_; }
     Marca(const Marca&) = delete;
     Marca& operator=(const Marca&) = delete;
@@ -162,13 +167,15 @@ QSize TamanoVentana(const QWidget& ventana)
 
 void TextoEnCaja(Lienzo& lienzo, const Caja& caja, const QString& texto, double escala)
 {
-    const auto colocados = ColocaTrozos(caja, TrozosTexto(texto), MargenTexto(escala),
-                                        [&lienzo](const QString& t) { return lienzo.MedidaTexto(t); });
+    const auto colocados =
+        ColocaTrozos(caja, TrozosTexto(texto), MargenTexto(escala),
+                     [&lienzo](const QString& t) { return lienzo.MedidaTexto(t); });
     for (const TrozoColocado& t : colocados)
         lienzo.Texto(t.x, t.y, t.texto);
 }
 
-bool ComponePagina(QWidget& ventana, const Encuadre& encuadre, Lienzo& lienzo, const std::function<bool()>& sigue)
+bool ComponePagina(QWidget& ventana, const Encuadre& encuadre, Lienzo& lienzo,
+                   const std::function<bool()>& sigue)
 {
     // Copia de la lista: mientras se atiende la entrada pueden crearse o
     // destruirse controles.
@@ -186,7 +193,8 @@ bool ComponePagina(QWidget& ventana, const Encuadre& encuadre, Lienzo& lienzo, c
         const Caja caja = CajaEnPagina(encuadre, control->geometry());
         if (auto* etiqueta = qobject_cast<QLabel*>(control.data())) {
             ImprimeEtiqueta(*etiqueta, ventana, caja, encuadre, lienzo);
-        } else if (auto* texto = qobject_cast<QPlainTextEdit*>(control.data()); texto && texto->isReadOnly()) {
+        } else if (auto* texto = qobject_cast<QPlainTextEdit*>(control.data());
+                   texto && texto->isReadOnly()) {
             ImprimeCajaTexto(*texto, caja, encuadre, lienzo);
         } else if (auto* imagen = qobject_cast<ImagenVectorial*>(control.data());
                    imagen && imagen->MarcaImpresion()) {
@@ -220,7 +228,8 @@ ResultadoImpresion ImprimeVentana(QWidget& ventana, SalidaImpresion& salida)
             MensajeFallo();
             return ResultadoImpresion::Fallida;
         }
-        const Encuadre encuadre = CalculaEncuadre(area.width(), area.height(), tamano.width(), tamano.height());
+        const Encuadre encuadre =
+            CalculaEncuadre(area.width(), area.height(), tamano.width(), tamano.height());
 
         // La página se compone atendiendo la entrada tras cada control, para que
         // "Parar..." pueda anularla; solo una página completa y no anulada llega
@@ -231,8 +240,9 @@ ResultadoImpresion ImprimeVentana(QWidget& ventana, SalidaImpresion& salida)
             Pagina& pagina = lienzo.PaginaCompuesta();
             pagina.identificacion = identificada->Identificacion();
             pagina.area = QRect(QPoint(0, 0), area);
-            pagina.ventana = QRect(encuadre.offX, encuadre.offY, Trunc(encuadre.escala * tamano.width()),
-                                   Trunc(encuadre.escala * tamano.height()));
+            pagina.ventana =
+                QRect(encuadre.offX, encuadre.offY, Trunc(encuadre.escala * tamano.width()),
+                      Trunc(encuadre.escala * tamano.height()));
         }
         const bool completa = ComponePagina(ventana, encuadre, lienzo, [] {
             QCoreApplication::processEvents();
@@ -242,7 +252,8 @@ ResultadoImpresion ImprimeVentana(QWidget& ventana, SalidaImpresion& salida)
         if (!completa || trabajoAnulado)
             return ResultadoImpresion::Cancelada;
 
-        if (!salida.Imprime(QString::fromUtf8(TituloDocumentoImpresion), lienzo.PaginaCompuesta())) {
+        if (!salida.Imprime(QString::fromUtf8(TituloDocumentoImpresion),
+                            lienzo.PaginaCompuesta())) {
             MensajeFallo();
             return ResultadoImpresion::Fallida;
         }

@@ -83,7 +83,8 @@ public:
 // Título de cada trabajo de impresión.
 inline constexpr const char* TituloDocumentoImpresion = "Calculo UNE 127 010";
 // Mensaje (título TituloAtencionImpresora, botón OK) cuando una copia falla.
-inline constexpr const char* TextoFalloImpresora = "La impresora no responde correctamente, reintentar";
+inline constexpr const char* TextoFalloImpresora =
+    "La impresora no responde correctamente, reintentar";
 
 // La impresora de todo el programa: la elegida con "&Especificar impresora" o en
 // el diálogo de impresión, con las opciones de ese diálogo (copias incluidas),

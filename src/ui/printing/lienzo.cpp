@@ -6,7 +6,10 @@
 #include <QPainter>
 #include <QPen>
 
-LienzoPagina::LienzoPagina(const QPaintDevice* dispositivoMedidas) : dispositivo_(dispositivoMedidas) {}
+LienzoPagina::LienzoPagina(const QPaintDevice* dispositivoMedidas)
+    : dispositivo_(dispositivoMedidas)
+{
+}
 
 void LienzoPagina::PonFuente(const QFont& fuente)
 {
@@ -54,7 +57,8 @@ void SacaPagina(QPainter& pintor, const Pagina& pagina)
         case OperacionPagina::Tipo::Rectangulo:
             pintor.setPen(contorno);
             pintor.setBrush(Qt::white);
-            pintor.drawRect(QRect(op.caja.L, op.caja.T, op.caja.R - op.caja.L, op.caja.B - op.caja.T));
+            pintor.drawRect(
+                QRect(op.caja.L, op.caja.T, op.caja.R - op.caja.L, op.caja.B - op.caja.T));
             break;
         case OperacionPagina::Tipo::Texto: {
             pintor.setFont(op.fuente);

@@ -57,7 +57,10 @@ public:
             c_.Etiquetas[nombre] = {};
     }
 
-    void Pon(const std::string& nombre, std::string texto) { Etiqueta(nombre).texto = std::move(texto); }
+    void Pon(const std::string& nombre, std::string texto)
+    {
+        Etiqueta(nombre).texto = std::move(texto);
+    }
     void Muestra(const std::string& nombre, bool visible) { Etiqueta(nombre).visible = visible; }
     std::string& Texto(const std::string& nombre) { return Etiqueta(nombre).texto; }
 
@@ -126,9 +129,7 @@ public:
         const long double hr = d_.hr;
         ho_ = d_.ho;
         switch (d_.TipoInstalacion) {
-        case Terraplen:
-            c_.Formula = hr <= ho_ ? "Formula2" : "Formula3";
-            break;
+        case Terraplen: c_.Formula = hr <= ho_ ? "Formula2" : "Formula3"; break;
         case ZanjaTerraplenada:
             if (d_.RigeTerraplen == 0) {
                 ho_ = PlanoZanjaTerraplenada(d_);
@@ -260,30 +261,39 @@ private:
     static std::string TextoRelleno(std::uint8_t apoyo)
     {
         switch (apoyo) {
-        case 3: case 5: case 7: case 10: case 11:
-            return "Relleno Compactado 95% P.N.";
-        case 4: case 6: case 8: case 12:
-            return "Relleno Seleccionado sin compactar";
-        case 9:
-            return "Material Granular Compactado 95% P.N.";
-        case 13:
-            return "Relleno fino";
-        default:
-            return "";
+        case 3:
+        case 5:
+        case 7:
+        case 10:
+        case 11: return "Relleno Compactado 95% P.N.";
+        case 4:
+        case 6:
+        case 8:
+        case 12: return "Relleno Seleccionado sin compactar";
+        case 9: return "Material Granular Compactado 95% P.N.";
+        case 13: return "Relleno fino";
+        default: return "";
         }
     }
 
     static std::string TextoBase(std::uint8_t apoyo)
     {
         switch (apoyo) {
-        case 0: case 3: case 4: case 5: case 6: case 7: case 8:
-            return "Hormigón";
-        case 1: case 2: case 10: case 11: case 12:
-            return "Material Granular Compactado 95% P.N.";
-        case 9: case 13:
-            return "Idem";
-        default:
-            return "";
+        case 0:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8: return "Hormigón";
+        case 1:
+        case 2:
+        case 10:
+        case 11:
+        case 12: return "Material Granular Compactado 95% P.N.";
+        case 9:
+        case 13: return "Idem";
+        default: return "";
         }
     }
 
@@ -303,11 +313,11 @@ const EtiquetaInforme& ContenidoInforme::operator[](const std::string& nombre) c
 const std::vector<std::string>& NombresEtiquetasInforme()
 {
     static const std::vector<std::string> nombres = {
-        "LVersion", "LInstalacion", "LRelleno", "LBase",  "Lh1r",       "Lh2r",   "LDde",
-        "LDdi",     "LDEs",         "LDhr",     "LDh1r",  "LDH2r",      "LDa",    "LDb",
-        "LDc",      "LDC2",         "Lc1",      "LTalud", "LResguardo", "LDFap",  "LDgamma",
-        "LDLambda", "LDH0_1",       "LDH0",     "LDQ1",   "LTrafico",   "LDQ2",   "LPuntual",
-        "LDQ3",     "LSup",         "LDQ4",     "LDQtotal", "LDCarga",  "LDres",  "LDhrMax"};
+        "LVersion", "LInstalacion", "LRelleno", "LBase",    "Lh1r",       "Lh2r",  "LDde",
+        "LDdi",     "LDEs",         "LDhr",     "LDh1r",    "LDH2r",      "LDa",   "LDb",
+        "LDc",      "LDC2",         "Lc1",      "LTalud",   "LResguardo", "LDFap", "LDgamma",
+        "LDLambda", "LDH0_1",       "LDH0",     "LDQ1",     "LTrafico",   "LDQ2",  "LPuntual",
+        "LDQ3",     "LSup",         "LDQ4",     "LDQtotal", "LDCarga",    "LDres", "LDhrMax"};
     return nombres;
 }
 

@@ -106,8 +106,8 @@ Marco* Recuadro(QWidget* padre, const QString& nombre, int x, int y, int ancho, 
 }
 
 // Dibujo que sale en la página impresa.
-ImagenVectorial* Dibujo(QWidget* padre, const QString& nombre, ImagenVectorial::Ajuste ajuste, int x,
-                        int y, int ancho, int alto)
+ImagenVectorial* Dibujo(QWidget* padre, const QString& nombre, ImagenVectorial::Ajuste ajuste,
+                        int x, int y, int ancho, int alto)
 {
     auto* d = new ImagenVectorial(padre);
     d->setObjectName(nombre);
@@ -128,8 +128,8 @@ QIcon IconoSvg(const QString& recurso)
     return QIcon(pixmap);
 }
 
-QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto, const QString& icono,
-                   int x, int y, int ancho, int alto)
+QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto,
+                   const QString& icono, int x, int y, int ancho, int alto)
 {
     auto* b = new QPushButton(texto, padre);
     b->setObjectName(nombre);
@@ -174,7 +174,8 @@ void TCalculos::CreaControles()
     const QFont normal = Arial(8);
 
     // Cabecera y datos de la obra.
-    Etiqueta(this, "LTitulo", "Cálculo Mecánico de tubos de hormigón armado", 44, 0, 236, 16, titulo);
+    Etiqueta(this, "LTitulo", "Cálculo Mecánico de tubos de hormigón armado", 44, 0, 236, 16,
+             titulo);
     Etiqueta(this, "LNorma", "UNE 127.010", 116, 11, 73, 16, titulo);
     LVersion = Etiqueta(this, "LVersion", "", 232, 16, 69, 17, normal, true);
     Etiqueta(this, "LDatosObra", "Datos de la Obra:", 0, 31, 0, 0, titulo);
@@ -258,7 +259,8 @@ void TCalculos::CreaControles()
     rojo.setColor(QPalette::ButtonText, Qt::red);
     BAbortar->setPalette(rojo);
     BAbortar->hide();
-    CancelBtn = Boton(this, "CancelBtn", "Cancelar", ":/imagenes/botones/Cancelar.svg", 0, 180, 81, 25);
+    CancelBtn =
+        Boton(this, "CancelBtn", "Cancelar", ":/imagenes/botones/Cancelar.svg", 0, 180, 81, 25);
     HelpBtn = Boton(this, "HelpBtn", "&Ayuda", ":/imagenes/botones/Ayuda.svg", 0, 208, 81, 25);
 
     connect(BImprimir, &QPushButton::clicked, this, &TCalculos::BImprimirClick);
@@ -277,10 +279,9 @@ void TCalculos::showEvent(QShowEvent* evento)
 void TCalculos::FormShow()
 {
     try {
-        contenido_ = CalculaInforme(datos_, textos_, [](const std::string& texto,
-                                                         const std::string& titulo, int botones) {
-            return Mensaje(texto, titulo, botones);
-        });
+        contenido_ = CalculaInforme(datos_, textos_,
+                                    [](const std::string& texto, const std::string& titulo,
+                                       int botones) { return Mensaje(texto, titulo, botones); });
     } catch (const ErrorComaFlotante& e) {
         Dialogos().ErrorEstandar(e.what());
         return;
@@ -312,7 +313,8 @@ void TCalculos::PonContenido()
 
 IdentificacionPagina TCalculos::Identificacion() const
 {
-    return IdentificacionDe(datos_, textos_.Obra.empty() ? std::string() : textos_.Obra.front(), false);
+    return IdentificacionDe(datos_, textos_.Obra.empty() ? std::string() : textos_.Obra.front(),
+                            false);
 }
 
 void TCalculos::BImprimirClick()

@@ -26,7 +26,8 @@ QString Q(const std::string& s)
 QLabel* EtiquetaLibre(QWidget* padre, const QString& texto, int x, int y, const QFont& fuente)
 {
     const QFontMetrics m(fuente);
-    return EtiquetaEnCaja(padre, texto, QRect(x, y, m.horizontalAdvance(texto) + 2, m.height()), fuente);
+    return EtiquetaEnCaja(padre, texto, QRect(x, y, m.horizontalAdvance(texto) + 2, m.height()),
+                          fuente);
 }
 
 } // namespace
@@ -54,7 +55,8 @@ TResultadoTerraplen::TResultadoTerraplen(QWidget* padre)
     CreaCeldas(IzquierdasCeldas, TopsFilas, 29);
 
     const QFont sans = FuenteResultados("MS Sans Serif", 11, true);
-    EtiquetaEnCaja(this, "h'r ", QRect(4, 132, 25, 13), FuenteResultados("MS Sans Serif", 11, true, true));
+    EtiquetaEnCaja(this, "h'r ", QRect(4, 132, 25, 13),
+                   FuenteResultados("MS Sans Serif", 11, true, true));
     EtiquetaEnCaja(this, "De", QRect(4, 147, 25, 13), sans);
     LFactorN = ValorEnCaja(this, QRect(28, 136, 73, 21), FuenteResultados("System", 13));
     LFactorN->setObjectName("LFactorN");

@@ -19,8 +19,8 @@ constexpr std::array<int, 6> IzquierdasCeldas = {196, 252, 308, 364, 420, 476};
 constexpr std::array<int, 11> TopsFilas = {32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352};
 
 // Ángulo de apoyo de cada fila; la 7 y la 11 no llevan.
-constexpr std::array<const char*, 11> Angulos = {"180º", "120º", "90º", "180º", "120º", "90º",
-                                                 nullptr, "180º", "90º", "90º", nullptr};
+constexpr std::array<const char*, 11> Angulos = {"180º",  "120º", "90º", "180º", "120º", "90º",
+                                                 nullptr, "180º", "90º", "90º",  nullptr};
 
 QString Q(const std::string& s)
 {
@@ -31,7 +31,8 @@ QString Q(const std::string& s)
 QLabel* EtiquetaLibre(QWidget* padre, const QString& texto, int x, int y, const QFont& fuente)
 {
     const QFontMetrics m(fuente);
-    return EtiquetaEnCaja(padre, texto, QRect(x, y, m.horizontalAdvance(texto) + 2, m.height()), fuente);
+    return EtiquetaEnCaja(padre, texto, QRect(x, y, m.horizontalAdvance(texto) + 2, m.height()),
+                          fuente);
 }
 
 // Etiqueta de una línea a su tamaño que termina en el borde derecho dado.
@@ -40,8 +41,8 @@ QLabel* EtiquetaHastaDerecha(QWidget* padre, const QString& texto, int derecha, 
 {
     const QFontMetrics m(fuente);
     const int ancho = m.horizontalAdvance(texto) + 2;
-    return EtiquetaEnCaja(padre, texto, QRect(derecha - ancho, y, ancho, m.height()), fuente, QColor(),
-                          Qt::AlignRight | Qt::AlignTop);
+    return EtiquetaEnCaja(padre, texto, QRect(derecha - ancho, y, ancho, m.height()), fuente,
+                          QColor(), Qt::AlignRight | Qt::AlignTop);
 }
 
 } // namespace
@@ -81,8 +82,8 @@ void TResultadoZanjas::CreaEncabezadosFilas()
     EtiquetaEnCaja(this, " Granular", QRect(4, 224, 49, 125), arial11, ColorOliva);
     EtiquetaEnCaja(this, " Apoyo directo", QRect(4, 352, 153, 29), arial11, ColorOliva);
     EtiquetaEnCaja(this, "Compactado", QRect(56, 32, 69, 93), arial11, ColorPurpura, centrado);
-    EtiquetaEnCaja(this, "Seleccionado sin Compactar", QRect(56, 128, 69, 93), arial11, ColorPurpura,
-                   centrado);
+    EtiquetaEnCaja(this, "Seleccionado sin Compactar", QRect(56, 128, 69, 93), arial11,
+                   ColorPurpura, centrado);
     EtiquetaEnCaja(this, " ", QRect(52, 224, 105, 29), arial11, ColorOliva);
     EtiquetaEnCaja(this, "Compactado", QRect(56, 256, 69, 61), arial11, ColorPurpura, centrado);
     EtiquetaEnCaja(this, "Selecc. sin Compactar", QRect(56, 320, 69, 29), arial11, ColorPurpura,

@@ -73,9 +73,15 @@ ZoomZanja TextosZoomZanja(const DatosCalculo& d, int fila)
     }
 
     switch (codigo) {
-    case 3: case 4: case 10: z.L2 = Metros(De / 2.0L); break;
-    case 5: case 6: z.L2 = Metros(De / 4.0L); break;
-    case 7: case 8: case 11: case 12: z.L2 = Metros(De / 6.0L); break;
+    case 3:
+    case 4:
+    case 10: z.L2 = Metros(De / 2.0L); break;
+    case 5:
+    case 6: z.L2 = Metros(De / 4.0L); break;
+    case 7:
+    case 8:
+    case 11:
+    case 12: z.L2 = Metros(De / 6.0L); break;
     default: break; // 9 y 13: sin altura de cuna
     }
 
@@ -87,8 +93,15 @@ ZoomZanja TextosZoomZanja(const DatosCalculo& d, int fila)
         z.L1 = hr / 8.0L < 0.15L ? "0.15 m" : Metros(hr / 8.0L);
 
     switch (codigo) {
-    case 3: case 5: case 7: case 10: case 11: z.LRelleno = "Relleno Compactado 95% P.N."; break;
-    case 4: case 6: case 8: case 12: z.LRelleno = "Relleno Seleccionado sin compactar"; break;
+    case 3:
+    case 5:
+    case 7:
+    case 10:
+    case 11: z.LRelleno = "Relleno Compactado 95% P.N."; break;
+    case 4:
+    case 6:
+    case 8:
+    case 12: z.LRelleno = "Relleno Seleccionado sin compactar"; break;
     case 9: z.LRelleno = "Material Granular Compactado 95% P.N."; break;
     default: z.LRelleno = "Relleno fino"; break;
     }
@@ -145,7 +158,8 @@ ContenidoTablaResultados ContenidoResultados(DatosCalculo& d)
     for (int fila = 1; fila <= tabla.filas; ++fila)
         for (int columna = 1; columna <= columnas; ++columna) {
             const CeldaResultado& celda = tabla.Celda(fila, columna);
-            contenido.celdas.push_back({NombreCelda(fila, columna), celda.texto, ColorHex(celda.color)});
+            contenido.celdas.push_back(
+                {NombreCelda(fila, columna), celda.texto, ColorHex(celda.color)});
         }
     if (contenido.terraplen)
         contenido.LFactorN = TextoFactorN(d);

@@ -58,8 +58,8 @@ struct CeldaVisible {
 };
 
 struct ContenidoTablaResultados {
-    bool terraplen = false;          // TResultadoTerraplen (si no, TResultadoZanjas)
-    std::vector<CeldaVisible> celdas; // por filas y, dentro de cada fila, por columnas
+    bool terraplen = false;              // TResultadoTerraplen (si no, TResultadoZanjas)
+    std::vector<CeldaVisible> celdas;    // por filas y, dentro de cada fila, por columnas
     std::optional<std::string> LFactorN; // solo en la tabla de terraplén
 };
 

@@ -23,9 +23,9 @@ namespace {
 
 constexpr int ContextoAyudaTablas = 22;
 
-const char* TextosEncabezados[ColumnasResultados] = {
-    "Arcilla plástica", "Arcilla ordinaria", "Arena arcillosa",
-    "Arenas   y gravas", "Zahorras",         "Def. por usuario"};
+const char* TextosEncabezados[ColumnasResultados] = {"Arcilla plástica", "Arcilla ordinaria",
+                                                     "Arena arcillosa",  "Arenas   y gravas",
+                                                     "Zahorras",         "Def. por usuario"};
 
 QPushButton* Boton(QWidget* padre, const QString& texto, const QString& dibujo, const QRect& caja)
 {
@@ -73,7 +73,8 @@ QLabel* EtiquetaEnCaja(QWidget* padre, const QString& texto, const QRect& caja, 
     return l;
 }
 
-QLabel* ValorEnCaja(QWidget* padre, const QRect& caja, const QFont& fuente, Qt::Alignment alineacion)
+QLabel* ValorEnCaja(QWidget* padre, const QRect& caja, const QFont& fuente,
+                    Qt::Alignment alineacion)
 {
     QLabel* l = EtiquetaEnCaja(padre, QString(), caja, fuente, QColor(), alineacion);
     l->setWordWrap(false);
@@ -85,7 +86,8 @@ QLabel* SignoMayorIgual(QWidget* padre, int x, int y)
     // El signo de la fuente de símbolos, con una fuente que tenga su carácter Unicode.
     const QFont fuente = FuenteResultados("Arial", 13, true);
     const QFontMetrics m(fuente);
-    return EtiquetaEnCaja(padre, "≥", QRect(x, y, m.horizontalAdvance("≥") + 2, m.height()), fuente);
+    return EtiquetaEnCaja(padre, "≥", QRect(x, y, m.horizontalAdvance("≥") + 2, m.height()),
+                          fuente);
 }
 
 PanelZoom::PanelZoom(QWidget* padre) : QWidget(padre)
@@ -147,8 +149,9 @@ void VentanaResultados::CreaEncabezados(std::span<const int, 6> izquierdas,
                                         std::span<const int, 6> anchos)
 {
     for (std::size_t c = 0; c < 6; ++c) {
-        QLabel* l = EtiquetaEnCaja(this, TextosEncabezados[c], QRect(izquierdas[c], 0, anchos[c], 33),
-                                   FuenteResultados("Arial", 13));
+        QLabel* l =
+            EtiquetaEnCaja(this, TextosEncabezados[c], QRect(izquierdas[c], 0, anchos[c], 33),
+                           FuenteResultados("Arial", 13));
         l->setObjectName(QString("LColumna%1").arg(c + 1));
         encabezados_.push_back(l);
     }
@@ -179,8 +182,8 @@ void VentanaResultados::CreaCeldas(std::span<const int, 6> izquierdas, std::span
     const QFont fuente = FuenteResultados("Arial", 13);
     for (std::size_t f = 0; f < tops.size(); ++f)
         for (std::size_t c = 0; c < 6; ++c) {
-            QLabel* celda = EtiquetaEnCaja(this, "---", QRect(izquierdas[c], tops[f], 53, alto), fuente,
-                                           ColorVerdeAzulado, Qt::AlignCenter);
+            QLabel* celda = EtiquetaEnCaja(this, "---", QRect(izquierdas[c], tops[f], 53, alto),
+                                           fuente, ColorVerdeAzulado, Qt::AlignCenter);
             celda->setObjectName(QString::fromStdString(
                 NombreCelda(static_cast<int>(f) + 1, static_cast<int>(c) + 1)));
         }

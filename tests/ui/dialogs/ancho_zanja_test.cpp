@@ -54,10 +54,7 @@ void Pega(QLineEdit* e, const QString& texto)
 }
 
 struct Dialogo {
-    explicit Dialogo(DatosCalculo& d) : campos(d, FactorFalso), talud(d, campos)
-    {
-        talud.show();
-    }
+    explicit Dialogo(DatosCalculo& d) : campos(d, FactorFalso), talud(d, campos) { talud.show(); }
     InteraccionPrueba interaccion;
     CamposFalsos campos;
     TFTalud talud;
@@ -68,8 +65,8 @@ struct Dialogo {
 TEST(AnchoZanja, ResguardoPorDefectoSegunDeGuardado)
 {
     // 0.6 se guarda algo por encima de 0.6 y cae en el segundo tramo.
-    const std::pair<double, long double> casos[] = {
-        {0.5, 0.25L}, {0.6, 0.35L}, {0.8, 0.35L}, {1.0, 0.35L}, {1.2, 0.60L}, {0.0, 0.25L}};
+    const std::pair<double, long double> casos[] = {{0.5, 0.25L}, {0.6, 0.35L}, {0.8, 0.35L},
+                                                    {1.0, 0.35L}, {1.2, 0.60L}, {0.0, 0.25L}};
     for (auto [De, r] : casos)
         EXPECT_EQ(ResguardoPorDefecto(Real48(De)), r) << De;
 }
@@ -81,8 +78,11 @@ TEST(AnchoZanja, EspesorDeCamaPorDiametroGuardado)
         long double suelo, roca;
     };
     // 0.7 se guarda algo por debajo de 0.7: primera columna.
-    const Caso casos[] = {{0.4, 0.08L, 0.15L}, {0.7, 0.08L, 0.15L}, {0.8, 0.10L, 0.23L},
-                          {1.5, 0.10L, 0.23L}, {1.6, 0.15L, 0.30L}};
+    const Caso casos[] = {{0.4, 0.08L, 0.15L},
+                          {0.7, 0.08L, 0.15L},
+                          {0.8, 0.10L, 0.23L},
+                          {1.5, 0.10L, 0.23L},
+                          {1.6, 0.15L, 0.30L}};
     for (const Caso& c : casos) {
         EXPECT_EQ(EspesorCama(CimientoSuelo, Real48(c.Di)), c.suelo) << c.Di;
         EXPECT_EQ(EspesorCama(CimientoRoca, Real48(c.Di)), c.roca) << c.Di;
@@ -159,22 +159,22 @@ TEST(TFTalud, VentanaFija)
     EXPECT_EQ(dl.talud.palette().color(QPalette::Window), QColor(0, 128, 128));
     // Posiciones de los controles en píxeles de la ventana.
     const std::pair<QWidget*, QPoint> posiciones[] = {
-        {dl.talud.Lde, {4, 204}},         {dl.talud.Edit1, {52, 232}},
-        {dl.talud.SpinButton1, {86, 234}}, {dl.talud.Edit2, {112, 232}},
+        {dl.talud.Lde, {4, 204}},           {dl.talud.Edit1, {52, 232}},
+        {dl.talud.SpinButton1, {86, 234}},  {dl.talud.Edit2, {112, 232}},
         {dl.talud.SpinButton2, {146, 234}}, {dl.talud.Edit3, {136, 260}},
-        {dl.talud.LC1, {64, 308}},         {dl.talud.Lb1, {116, 308}},
-        {dl.talud.Button1, {164, 304}},    {dl.talud.LC2, {64, 340}},
-        {dl.talud.Lb2, {116, 340}},        {dl.talud.Button2, {164, 336}},
-        {dl.talud.HelpBtn, {293, 308}},    {dl.talud.CancelBtn, {292, 337}}};
+        {dl.talud.LC1, {64, 308}},          {dl.talud.Lb1, {116, 308}},
+        {dl.talud.Button1, {164, 304}},     {dl.talud.LC2, {64, 340}},
+        {dl.talud.Lb2, {116, 340}},         {dl.talud.Button2, {164, 336}},
+        {dl.talud.HelpBtn, {293, 308}},     {dl.talud.CancelBtn, {292, 337}}};
     for (auto [control, pos] : posiciones)
         EXPECT_EQ(control->pos(), pos) << control->objectName().toStdString();
     EXPECT_EQ(dl.talud.Edit1->width(), 33);
     EXPECT_EQ(dl.talud.Edit2->width(), 33);
     EXPECT_EQ(dl.talud.Edit3->width(), 73);
     // Orden del teclado.
-    QWidget* orden[] = {dl.talud.Edit1,   dl.talud.SpinButton1, dl.talud.Edit2,
-                        dl.talud.SpinButton2, dl.talud.Edit3,   dl.talud.Button1,
-                        dl.talud.Button2, dl.talud.HelpBtn,     dl.talud.CancelBtn};
+    QWidget* orden[] = {dl.talud.Edit1,       dl.talud.SpinButton1, dl.talud.Edit2,
+                        dl.talud.SpinButton2, dl.talud.Edit3,       dl.talud.Button1,
+                        dl.talud.Button2,     dl.talud.HelpBtn,     dl.talud.CancelBtn};
     for (std::size_t i = 0; i + 1 < std::size(orden); ++i)
         EXPECT_EQ(SiguienteConTabulador(orden[i]), orden[i + 1]) << i;
 }
@@ -405,8 +405,8 @@ TEST(TFTalud, PropuestaIgualALaDeLaTablaPorDiametros)
         std::uint8_t base;
         long double resguardo, H, V;
     };
-    const Caso casos[] = {{SueloCompacto, 0, 1, 5}, {Roca, 0, 1, 5}, {SueloNatural, 0.45L, 2, 3},
-                          {Roca, 0.2L, 0, 0}};
+    const Caso casos[] = {
+        {SueloCompacto, 0, 1, 5}, {Roca, 0, 1, 5}, {SueloNatural, 0.45L, 2, 3}, {Roca, 0.2L, 0, 0}};
     for (const Caso& c : casos) {
         DatosCalculo registro = Tubo400();
         registro.TipoBase = c.base;

@@ -78,7 +78,8 @@ TEST(ApoyoZanja, AsignaApoyoSubeAlturasASusMinimos)
     };
     const Caso casos[] = {
         {"zanja baja", Zanja, 0.2, 0.1, 7, 2.3L, 0.3L, 0.3L, "0.3", "0.30"},
-        {"zanja terraplenada baja", ZanjaTerraplenada, 0.2, 0.1, 7, 2.3L, 0.2L, 0.3L, nullptr, "0.30"},
+        {"zanja terraplenada baja", ZanjaTerraplenada, 0.2, 0.1, 7, 2.3L, 0.2L, 0.3L, nullptr,
+         "0.30"},
         {"h''r ya alto", Zanja, 8, 0.5, 3, 4.0L, 8, 0.5L, nullptr, nullptr},
         {"hr/8 manda", Zanja, 8, 0.5, 13, 1.1L, 8, 1, nullptr, "1"},
         {"hr/8 manda en 11", ZanjaTerraplenada, 4, 0.2, 11, 1.7L, 4, 0.5L, nullptr, "0.5"},

@@ -64,15 +64,9 @@ public:
                 d_.TipoApoyo = ApoyoManual;
             }
             break;
-        case CampoPrincipal::AlturaRelleno:
-            Altura(d_.hr, c, l.valido, v, true);
-            break;
-        case CampoPrincipal::AlturaBaseTerraplen:
-            Altura(d_.h2r, c, l.valido, v, false);
-            break;
-        case CampoPrincipal::AlturaSobreBase:
-            Altura(d_.h1r, c, l.valido, v, true);
-            break;
+        case CampoPrincipal::AlturaRelleno: Altura(d_.hr, c, l.valido, v, true); break;
+        case CampoPrincipal::AlturaBaseTerraplen: Altura(d_.h2r, c, l.valido, v, false); break;
+        case CampoPrincipal::AlturaSobreBase: Altura(d_.h1r, c, l.valido, v, true); break;
         }
     }
 

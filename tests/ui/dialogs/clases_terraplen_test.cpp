@@ -37,7 +37,8 @@ std::string T(const QWidget* w)
 }
 
 struct Dialogo {
-    explicit Dialogo(DatosCalculo& d) : campos(d, FactorFalso), clases(d, campos, nullptr, FactorFalso)
+    explicit Dialogo(DatosCalculo& d)
+        : campos(d, FactorFalso), clases(d, campos, nullptr, FactorFalso)
     {
         clases.show();
     }
@@ -91,8 +92,12 @@ TEST(ClasesTerraplen, LimitesDeLasClasesBYCSobreElValorGuardado)
         bool b, c;
     };
     // 0.605 y 0.83 se guardan algo por debajo y siguen dentro del límite.
-    for (const Caso c : {Caso{"0.6", true, true}, {"0.605", true, true}, {"0.61", false, true},
-                         {"0.83", false, true}, {"0.84", false, false}, {"1", false, false}}) {
+    for (const Caso c : {Caso{"0.6", true, true},
+                         {"0.605", true, true},
+                         {"0.61", false, true},
+                         {"0.83", false, true},
+                         {"0.84", false, false},
+                         {"1", false, false}}) {
         DatosCalculo d = Terraplen600();
         const auto n = LeeProyeccion(c.n);
         ASSERT_TRUE(n) << c.n;
@@ -144,8 +149,8 @@ TEST(TClasesTerra, VentanaSinBorde)
     EXPECT_FALSE(dl.clases.BotonD->isEnabled());
     EXPECT_EQ(dl.clases.Edit_n->width(), 53);
     // Orden del teclado: A, B, C, D, n y sus flechas, "Cancelar", "&Ayuda".
-    QWidget* orden[] = {dl.clases.BotonA, dl.clases.BotonB,    dl.clases.BotonC,
-                        dl.clases.BotonD, dl.clases.Edit_n,    dl.clases.SpinButton1,
+    QWidget* orden[] = {dl.clases.BotonA,    dl.clases.BotonB, dl.clases.BotonC,
+                        dl.clases.BotonD,    dl.clases.Edit_n, dl.clases.SpinButton1,
                         dl.clases.CancelBtn, dl.clases.HelpBtn};
     for (std::size_t i = 0; i + 1 < std::size(orden); ++i)
         EXPECT_EQ(SiguienteConTabulador(orden[i]), orden[i + 1]) << i;

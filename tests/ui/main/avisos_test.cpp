@@ -66,7 +66,8 @@ TEST(Avisos, ResguardoLateralPorBandasDeDiametroExterior)
             continue;
         }
         EXPECT_EQ(pregunta.value_or(""), std::string("Es recomendable mantener al menos ") +
-                                             c.resguardo + " m. a ambos lados del tubo." + FinAviso);
+                                             c.resguardo + " m. a ambos lados del tubo." +
+                                             FinAviso);
     }
 }
 

@@ -51,8 +51,9 @@ TEST(Calcular, AvisosYDespuesLaMemoriaModalConLosTextosDeLaVentana)
     ASSERT_EQ(mensajes.size(), 2u);
     EXPECT_EQ(mensajes[0].texto, "La Norma UNE 127.100 recomienda un espesor de pared mínimo de 75 "
                                  "mm. ¿Quiere mantener activado este aviso?");
-    EXPECT_EQ(mensajes[1].texto, "Es recomendable mantener al menos 0.35 m. a ambos lados del tubo. "
-                                 "¿Quiere mantener activado este aviso?");
+    EXPECT_EQ(mensajes[1].texto,
+              "Es recomendable mantener al menos 0.35 m. a ambos lados del tubo. "
+              "¿Quiere mantener activado este aviso?");
     EXPECT_TRUE(modal);
     EXPECT_EQ(instalacion, "Instalación en Zanja;Relleno: Arena Arcillosa");
     EXPECT_EQ(obra, "Obra de prueba\nsegunda línea");

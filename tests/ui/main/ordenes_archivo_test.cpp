@@ -388,8 +388,7 @@ TEST_F(OrdenesArchivo, AperturaParadaDejaLaPantallaYElTituloComoEstaban)
         const char* dialogo;
         const char* texto;
     } casos[] = {
-        {"número no válido y Cancel", "1,0", "DialogoError",
-         "Valor numérico no válido en "},
+        {"número no válido y Cancel", "1,0", "DialogoError", "Valor numérico no válido en "},
         {"número fuera de Real48", "2e39", "ErrorEstandar", "Floating point overflow"},
     };
     for (const auto& c : casos) {

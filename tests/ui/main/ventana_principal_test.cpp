@@ -52,9 +52,8 @@ TEST_F(VentanaPrincipal, CreacionMuestraLosValoresInicialesSinModificar)
 {
     EXPECT_EQ(f->windowTitle().toStdString(), "Cálculo mecánico de tubos según UNE 127 010 [ ]");
     EXPECT_FALSE(d.Modificado);
-    for (QLineEdit* c : {f->EditB, f->EditDe, f->EditEs, f->EFap, f->EditHr, f->EditH1r,
-                         f->EditH2r, f->EditD, f->EditQp, f->EditQs, f->EditFi, f->EditFi1,
-                         f->EditGamma})
+    for (QLineEdit* c : {f->EditB, f->EditDe, f->EditEs, f->EFap, f->EditHr, f->EditH1r, f->EditH2r,
+                         f->EditD, f->EditQp, f->EditQs, f->EditFi, f->EditFi1, f->EditGamma})
         EXPECT_EQ(Texto(c), "0") << c;
     EXPECT_EQ(f->EditDi->currentText(), "0");
     EXPECT_EQ(f->EditDi->count(), 17);
@@ -229,8 +228,12 @@ TEST_F(VentanaPrincipal, NumeroFueraDeRangoDetieneElManejadorConLaCajaDeError)
     struct Caso {
         const char* nombre;
         QLineEdit* campo;
-    } casos[] = {{"EditDi", f->EditDi->lineEdit()}, {"EditEs", f->EditEs}, {"EditHr", f->EditHr},
-                 {"EditB", f->EditB},               {"EFap", f->EFap},     {"EditQs", f->EditQs}};
+    } casos[] = {{"EditDi", f->EditDi->lineEdit()},
+                 {"EditEs", f->EditEs},
+                 {"EditHr", f->EditHr},
+                 {"EditB", f->EditB},
+                 {"EFap", f->EFap},
+                 {"EditQs", f->EditQs}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         io.llamadas.clear();
@@ -427,10 +430,9 @@ TEST_F(VentanaPrincipal, OrdenDelTeclado)
         }
     };
     // En ZANJA la página no tiene campo propio y el relleno es de tabla.
-    recorre({f->MObra, f->MSeccion, f->MCliente, f->TabbedNotebook1->tabBar(),
-             f->EditDi, f->EditEs, f->EditDe, f->EditHr, f->EditB, f->Button1,
-             f->EFap, f->Button2, f->ComboBase, f->ComboRelleno, f->EditQp, f->EditD, f->EditQs,
-             f->ComboTrafico});
+    recorre({f->MObra, f->MSeccion, f->MCliente, f->TabbedNotebook1->tabBar(), f->EditDi, f->EditEs,
+             f->EditDe, f->EditHr, f->EditB, f->Button1, f->EFap, f->Button2, f->ComboBase,
+             f->ComboRelleno, f->EditQp, f->EditD, f->EditQs, f->ComboTrafico});
     // En TERRAPLEN, tras las pestañas viene h'r; con relleno del usuario, sus tres campos.
     d.TipoInstalacion = Terraplen;
     d.TipoRelleno = DefinidoPorUsuario;

@@ -19,10 +19,10 @@ struct CasoEncuadre {
 TEST(Encuadre, LadoQueLimitaYCorteHaciaCero)
 {
     const CasoEncuadre casos[] = {
-        {1000, 2000, 100, 400, 4.0, 300, 200}, // manda el alto
-        {2000, 1000, 400, 100, 4.0, 200, 300}, // manda el ancho
-        {1001, 2000, 100, 400, 4.0, 300, 200}, // (1001 − 400) / 2 = 300,5 corta a 300
-        {1000, 1000, 100, 100, 8.0, 100, 100}, // iguales: vale el ancho
+        {1000, 2000, 100, 400, 4.0, 300, 200},             // manda el alto
+        {2000, 1000, 400, 100, 4.0, 200, 300},             // manda el ancho
+        {1001, 2000, 100, 400, 4.0, 300, 200},             // (1001 − 400) / 2 = 300,5 corta a 300
+        {1000, 1000, 100, 100, 8.0, 100, 100},             // iguales: vale el ancho
         {999, 1999, 100, 400, 0.8 * 1999 / 400, 299, 199}, // 299,6 y 199,9 cortan
     };
     for (const auto& c : casos) {
@@ -96,7 +96,8 @@ TEST(TrozosTexto, Casos)
         {" Granular", {" Granular"}},
         {"  a", {"  ", "a"}},
         // Más de diez palabras: tras nueve cortes el resto va entero.
-        {"a b c d e f g h i j k l", {"a ", "b ", "c ", "d ", "e ", "f ", "g ", "h ", "i ", "j k l"}},
+        {"a b c d e f g h i j k l",
+         {"a ", "b ", "c ", "d ", "e ", "f ", "g ", "h ", "i ", "j k l"}},
         // La línea de la carga de cálculo: cuatro palabras, cinco trozos de dos
         // blancos y el resto de la racha con el "=" final como último trozo.
         {"CARGA DE CÁLCULO =" + espacios28 + "=",
@@ -134,7 +135,8 @@ TEST(ColocaTrozos, UnPrimerTrozoMasAnchoQueLaCajaEmpiezaUnaLineaMasAbajo)
 TEST(ColocaTrozos, TrasElTrozoQuePasaDelFondoNoSeDibujaNingunoMas)
 {
     // Cada trozo ocupa una línea: el segundo ya queda por debajo del alto 25.
-    const auto c = ColocaTrozos({0, 0, 100, 25}, {"aaaaaaaaa ", "bbbbbbbbb ", "ccccccccc"}, 2, Medida);
+    const auto c =
+        ColocaTrozos({0, 0, 100, 25}, {"aaaaaaaaa ", "bbbbbbbbb ", "ccccccccc"}, 2, Medida);
     ASSERT_EQ(c.size(), 2u);
     EXPECT_EQ(c[1], (TrozoColocado{"bbbbbbbbb ", 2, 42}));
 }

@@ -27,8 +27,8 @@ DatosCalculo Registro(std::uint8_t instalacion, const std::string& fichero)
 TEST(IdentificacionPagina, ContenidoDelRegistroYDeLaObra)
 {
     const QDate dia(2026, 3, 7);
-    const IdentificacionPagina guardado =
-        IdentificacionDe(Registro(Zanja, "/home/obra/datos/colector.txt"), "  Colector norte  ", false, dia);
+    const IdentificacionPagina guardado = IdentificacionDe(
+        Registro(Zanja, "/home/obra/datos/colector.txt"), "  Colector norte  ", false, dia);
     EXPECT_EQ(guardado.obra, "Colector norte");
     EXPECT_EQ(guardado.fichero, "colector.txt");
     EXPECT_EQ(guardado.fecha, "07/03/2026");
@@ -41,13 +41,15 @@ TEST(IdentificacionPagina, ContenidoDelRegistroYDeLaObra)
     EXPECT_EQ(nuevo.fichero, "sin guardar");
     EXPECT_TRUE(nuevo.obra.isEmpty());
     const QChar fijo(0x00A0);
-    EXPECT_EQ(nuevo.tabla, QString("Di=600%1mm     hr=2.5%1m     Instalación en Terraplén     Relleno: Arena "
-                                   "Arcillosa")
-                               .arg(fijo));
+    EXPECT_EQ(nuevo.tabla,
+              QString("Di=600%1mm     hr=2.5%1m     Instalación en Terraplén     Relleno: Arena "
+                      "Arcillosa")
+                  .arg(fijo));
     nuevo.pagina = 2;
     nuevo.paginas = 3;
     EXPECT_EQ(nuevo.TextoPagina(), "Página 2 de 3");
-    EXPECT_TRUE(LineaTablaResultados(Registro(ZanjaTerraplenada, "")).contains("Instalación en Zanja Terraplenada"));
+    EXPECT_TRUE(LineaTablaResultados(Registro(ZanjaTerraplenada, ""))
+                    .contains("Instalación en Zanja Terraplenada"));
 }
 
 // La cabecera y el pie caben en los márgenes de la página sin montarse, también
@@ -63,12 +65,13 @@ TEST(IdentificacionPagina, DibujoEnLosMargenesSinMontarse)
     impresora.setOutputFileName(fichero);
     impresora.setPageSize(QPageSize(QPageSize::A4));
 
-    IdentificacionPagina id =
-        IdentificacionDe(Registro(Zanja, "/datos/" + std::string(120, 'n') + ".txt"),
-                         "Obra " + std::string(60, 'x') + " final que no cabe", true, QDate(2026, 12, 24));
+    IdentificacionPagina id = IdentificacionDe(
+        Registro(Zanja, "/datos/" + std::string(120, 'n') + ".txt"),
+        "Obra " + std::string(60, 'x') + " final que no cabe", true, QDate(2026, 12, 24));
     const QRect pagina(0, 0, impresora.width(), impresora.height());
     // Contenido como el de una tabla: el 80 % del ancho, centrado.
-    const QRect contenido(pagina.width() / 10, pagina.height() / 3, pagina.width() * 8 / 10, pagina.height() / 3);
+    const QRect contenido(pagina.width() / 10, pagina.height() / 3, pagina.width() * 8 / 10,
+                          pagina.height() / 3);
     QPainter p(&impresora);
     DibujaIdentificacion(p, pagina, contenido, id);
     ASSERT_TRUE(p.end());
@@ -78,8 +81,9 @@ TEST(IdentificacionPagina, DibujoEnLosMargenesSinMontarse)
     const PaginaPdf& hoja = paginas[0];
     EXPECT_TRUE(PalabrasMontadas(hoja).empty()) << ::testing::PrintToString(PalabrasMontadas(hoja));
     const QString texto = hoja.Texto();
-    for (const char* t : {"24/12/2026", "Cálculo mecánico de tubos UNE 127 010", "Versión 1.7", "Página 1",
-                          "Di=600 mm", "hr=2.5 m", "Instalación en Zanja", "Relleno: Arena Arcillosa"})
+    for (const char* t :
+         {"24/12/2026", "Cálculo mecánico de tubos UNE 127 010", "Versión 1.7", "Página 1",
+          "Di=600 mm", "hr=2.5 m", "Instalación en Zanja", "Relleno: Arena Arcillosa"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t).replace(' ', QChar(0x00A0))) ||
                     texto.contains(QString::fromUtf8(t)))
             << t << "\n"
@@ -89,7 +93,8 @@ TEST(IdentificacionPagina, DibujoEnLosMargenesSinMontarse)
     EXPECT_TRUE(texto.contains(".txt"));
 
     // Todo fuera del contenido: la cabecera encima y el pie debajo.
-    const double aPuntos = hoja.tamano.height() / impresora.pageLayout().fullRectPixels(impresora.resolution()).height();
+    const double aPuntos = hoja.tamano.height() /
+                           impresora.pageLayout().fullRectPixels(impresora.resolution()).height();
     const QPointF origen = impresora.pageLayout().paintRect(QPageLayout::Point).topLeft();
     const double arriba = origen.y() + contenido.top() * aPuntos;
     const double abajo = origen.y() + (contenido.bottom() + 1) * aPuntos;

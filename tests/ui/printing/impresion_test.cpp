@@ -164,7 +164,8 @@ TEST(ComponePagina, RecuadroSoloParaEtiquetasConFondoPropioDeOtroColor)
 TEST(ComponePagina, ValorAlineadoALaDerechaEmpiezaUnaVezYMediaDecimaSuAnchoAntesDelBorde)
 {
     auto v = Ventana(100, 200);
-    Etiqueta(*v, "12.5 kN/m", QRect(20, 50, 60, 13))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Etiqueta(*v, "12.5 kN/m", QRect(20, 50, 60, 13))
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Etiqueta(*v, "izquierda", QRect(20, 70, 60, 13));
     const Pagina p = Compone(*v);
     // Caja 130..370; ancho del texto 90 → L := 370 − Trunc(99) = 271; margen 8.
@@ -208,7 +209,8 @@ TEST(ComponePagina, CajaDeTextoLineaALineaYDibujoConSusProporciones)
 
     const Pagina p = Compone(*v);
     // Franja j: T + 20·j; la línea vacía ocupa la suya.
-    EXPECT_EQ(Textos(p), (std::vector<QString>{"Obra", "Tramo ", "3", "no ", "cabe ", "pero ", "sale"}));
+    EXPECT_EQ(Textos(p),
+              (std::vector<QString>{"Obra", "Tramo ", "3", "no ", "cabe ", "pero ", "sale"}));
     EXPECT_EQ(p.operaciones[0].punto, QPoint(90 + 8, 140 + 8));
     EXPECT_EQ(p.operaciones[1].punto, QPoint(90 + 8, 140 + 40 + 8));
     EXPECT_EQ(p.operaciones[3].punto.y(), 140 + 60 + 8);
@@ -280,7 +282,8 @@ TEST_F(Trabajos, CadaCopiaEsUnTrabajoConSuTitulo)
     ImprimeCopias(*ventana);
     EXPECT_EQ(interaccion.De("DialogoImprimir").size(), 1u);
     EXPECT_EQ(salida.titulos, (std::vector<QString>{"Calculo UNE 127 010", "Calculo UNE 127 010"}));
-    EXPECT_EQ(Textos(salida.paginas[1]), (std::vector<QString>{"Clase ", "mínima ", "exigible:", "60"}));
+    EXPECT_EQ(Textos(salida.paginas[1]),
+              (std::vector<QString>{"Clase ", "mínima ", "exigible:", "60"}));
     EXPECT_TRUE(interaccion.De("Mensaje").empty());
     // El diálogo vuelve a ofrecer las copias elegidas.
     EXPECT_EQ(ImpresoraCompartida().copyCount(), 2);

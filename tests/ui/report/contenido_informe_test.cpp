@@ -363,12 +363,10 @@ TEST(ContenidoInforme, TextosDeCotasSegunApoyo)
         {Zanja, 10, "a=0.375 m.", "b=1 m.", "c=0.08 m.(Suelo)", "c=0.15 m.(Roca)",
          "Relleno Compactado 95% P.N.", "Material Granular Compactado 95% P.N.", zanja},
         {Zanja, 12, "a=0.125 m.", "b=1 m.", "c=0.08 m.(Suelo)", "c=0.15 m.(Roca)",
-         "Relleno Seleccionado sin compactar", "Material Granular Compactado 95% P.N.",
-         zanja},
+         "Relleno Seleccionado sin compactar", "Material Granular Compactado 95% P.N.", zanja},
         {Zanja, 13, "a=0.375 m.", "b=1 m.", "c = 0 m.", "", "Relleno fino", "Idem", zanja},
         // Códigos que no son de la zanja: sin a ni relleno.
-        {Zanja, 0, "", "b=1 m.", "c=0.08 m.(Suelo)", "c=0.15 m.(Roca)", "", "Hormigón",
-         zanja},
+        {Zanja, 0, "", "b=1 m.", "c=0.08 m.(Suelo)", "c=0.15 m.(Roca)", "", "Hormigón", zanja},
         {Zanja, 15, "", "b=1 m.", "c=0.08 m.(Suelo)", "c=0.15 m.(Roca)", "", "", zanja},
         {Zanja, 14, "", "", "", "", "", "", ""},
         {ZanjaTerraplenada, 6, "a=0.188 m.", "b=1 m.", "c=0.08 m.(Suelo)", "c=0.15 m.(Roca)",
@@ -378,11 +376,9 @@ TEST(ContenidoInforme, TextosDeCotasSegunApoyo)
         {Terraplen, 0, "a=0.3 m.", "b>=1.4 m.", "c>=0.25 m.", "", "", "Hormigón",
          "Instalación en Terraplén (Clase A)" + terraplen},
         {Terraplen, 1, "a=0.48 m.", "b>=1.5 m.", "c>=0.1 m.(Suelo)", "c>=0.23 m.(Roca)", "",
-         "Material Granular Compactado 95% P.N.",
-         "Instalación en Terraplén (Clase B)" + terraplen},
+         "Material Granular Compactado 95% P.N.", "Instalación en Terraplén (Clase B)" + terraplen},
         {Terraplen, 2, "a=0.204 m.", "b>=1.5 m.", "c>=0.1 m.(Suelo)", "c>=0.23 m.(Roca)", "",
-         "Material Granular Compactado 95% P.N.",
-         "Instalación en Terraplén (Clase C)" + terraplen},
+         "Material Granular Compactado 95% P.N.", "Instalación en Terraplén (Clase C)" + terraplen},
         {Terraplen, 7, "", "", "c>=0.1 m.(Suelo)", "c>=0.23 m.(Roca)", "", "Hormigón",
          "Instalación en Terraplén" + terraplen},
         {Terraplen, 14, "", "", "", "", "", "", ""},
@@ -523,10 +519,10 @@ TEST(BuscaAlturaValida, FranjasDeClase)
         long double C2;
         bool excede;
     };
-    const Caso casos[] = {{0, 60, false},      {0, 60.001L, true},   {60, 60.001L, true},
+    const Caso casos[] = {{0, 60, false},       {0, 60.001L, true},      {60, 60.001L, true},
                           {60.001L, 90, false}, {60.001L, 90.01L, true}, {90, 90.01L, true},
-                          {100, 135, false},   {100, 136, true},     {135.5L, 180, false},
-                          {135.5L, 181, true},  {180, 181, true},     {181, 1e9L, false},
+                          {100, 135, false},    {100, 136, true},        {135.5L, 180, false},
+                          {135.5L, 181, true},  {180, 181, true},        {181, 1e9L, false},
                           {75, 10, false}};
     for (const Caso& k : casos)
         EXPECT_EQ(ExcedeFranja(k.C1, k.C2), k.excede) << double(k.C1) << " " << double(k.C2);

@@ -55,7 +55,9 @@ TextosVentanaPrincipal Textos(const DatosCalculo& d)
 // Salida que anota cada trabajo y el estado de los botones mientras se imprime.
 class SalidaAnotada : public SalidaImpresion {
 public:
-    explicit SalidaAnotada(TCalculos& v) : ventana_(v), medidas_(2480, 3508, QImage::Format_RGB32) {}
+    explicit SalidaAnotada(TCalculos& v) : ventana_(v), medidas_(2480, 3508, QImage::Format_RGB32)
+    {
+    }
     QSize AreaImprimible() override { return {2480, 3508}; }
     const QPaintDevice* DispositivoMedidas() override { return &medidas_; }
     bool Imprime(const QString& titulo, const Pagina& pagina) override
@@ -91,7 +93,8 @@ std::vector<Palabra> PalabrasPdf(const QString& pdf, QSizeF& pagina)
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     const QRegularExpression rp(R"re(<page width="([\d.]+)" height="([\d.]+)")re");
     const auto mp = rp.match(html);
-    pagina = mp.hasMatch() ? QSizeF(mp.captured(1).toDouble(), mp.captured(2).toDouble()) : QSizeF();
+    pagina =
+        mp.hasMatch() ? QSizeF(mp.captured(1).toDouble(), mp.captured(2).toDouble()) : QSizeF();
     const QRegularExpression rw(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     std::vector<Palabra> r;

@@ -84,9 +84,8 @@ TEST_F(TablasTest, ZanjaAntesYDespuesDeMostrarse)
         double fap;
         const char* clase;
         QColor color;
-    } casos[] = {{1, 4.0, "C 60", Gris},
-                 {8, 1.9, "C 90", VerdeAzulado},
-                 {11, 1.1, "C 135", Aguamarina}};
+    } casos[] = {
+        {1, 4.0, "C 60", Gris}, {8, 1.9, "C 90", VerdeAzulado}, {11, 1.1, "C 135", Aguamarina}};
     for (const auto& c : casos) {
         const QLabel* celda = v.Celda(c.fila, 3);
         EXPECT_NEAR(Carga(celda), 48.376 * 1.5 / (c.fap * 0.6), 0.011) << c.fila;
@@ -329,7 +328,8 @@ TEST_F(TablasTest, EnPapelLasCeldasLlevanRecuadroYLosEncabezadosNo)
                                  "Seleccionado", "180º", "Apoyo", "directo", "54.97"})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado;
     // Ni el panel de zoom (abierto), ni la sexta columna, ni los botones.
-    for (const char* ausente : {"Tipo de Terreno", "Valores", "Cerrar", "usuario", "Imprimir", "Cancelar"})
+    for (const char* ausente :
+         {"Tipo de Terreno", "Valores", "Cerrar", "usuario", "Imprimir", "Cancelar"})
         EXPECT_FALSE(textos.contains(QString::fromUtf8(ausente))) << ausente;
 }
 
@@ -343,7 +343,8 @@ protected:
         QPrinter& impresora = ImpresoraCompartida();
         impresora.setOutputFormat(QPrinter::PdfFormat);
         impresora.setOutputFileName(pdf_);
-        impresora.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        impresora.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         impresora.setCopyCount(1);
         interaccion.impresion.push_back(true);
     }
@@ -398,8 +399,8 @@ TEST_F(ImpresionPdf, TablaDeTerraplen)
     QTest::mouseClick(v.Icono(3), Qt::LeftButton);
     QTest::mouseClick(v.BImprimir, Qt::LeftButton);
     const QString texto = TextoPdf();
-    for (const char* esperado : {"Apoyo", "Arcilla", "A", "B", "C", "Hormigón", "Granular", "h'r", "De",
-                                 "=0.7", "error", "63.98", "C 90"})
+    for (const char* esperado : {"Apoyo", "Arcilla", "A", "B", "C", "Hormigón", "Granular", "h'r",
+                                 "De", "=0.7", "error", "63.98", "C 90"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n"
                                                                  << texto.toStdString();
     for (const char* ausente : {"Cerrar", "usuario", "Imprimir", "Cancelar", "Ayuda"})

@@ -54,6 +54,7 @@ const char* Compactado = "Relleno Compactado 95% P.N.";
 const char* Seleccionado = "Relleno Seleccionado sin compactar";
 const char* Granular = "Material Granular Compactado 95% P.N.";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Filas, ZoomZanjaTest,
     ::testing::Values(
@@ -85,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoZoomZanja{"Fila11Hr08", 0.8, 0.6, 0.8, 11, {"0.15 m", "", false, "Relleno fino", "", "0 m", "0 m"}},
         CasoZoomZanja{"Fila11Hr2", 0.8, 0.6, 2, 11, {"0.25 m", "", false, "Relleno fino", "", "0 m", "0 m"}}),
     [](const auto& info) { return std::string(info.param.nombre); });
+// clang-format on
 
 TEST(ZoomZanja, EspesoresSoloDependenDeLaFilaYDeDi)
 {

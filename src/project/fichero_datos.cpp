@@ -1,23 +1,28 @@
 #include "project/fichero_datos.h"
 
+#include "project/escritura.h"
 #include "project/formato.h"
 #include "project/interaccion.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <set>
+
+#include <unistd.h>
 
 namespace {
 
 // Una línea del fichero tiene a lo sumo 255 caracteres.
 constexpr qsizetype LargoLinea = 255;
 constexpr const char* Codificacion = "windows-1252";
+constexpr const char* ErrorAbriendo = "Error abriendo archivo";
 
 struct DefinicionEtiqueta {
     const char* simbolo; // nullptr: la etiqueta no lleva campo de símbolo
@@ -275,52 +280,104 @@ QByteArray ContenidoFichero(const DatosCalculo& d, const VentanaFichero& ventana
     return e.Bytes();
 }
 
-// Escribe el contenido de una vez al lado del destino y lo pone en su sitio.
-// Devuelve el texto del sistema cuando falla.
-std::optional<std::string> EscribeFichero(const std::string& ruta, const QByteArray& contenido)
+// Los caracteres de las áreas de texto que Windows-1252 no tiene, cada uno una
+// vez, en el orden en que aparecen.
+std::vector<char32_t> AjenosAWindows1252(const VentanaFichero& ventana)
 {
-    QSaveFile fichero(QString::fromStdString(ruta));
-    // Sin búfer: cada fallo de escritura se ve en write() y no se pierde al cerrar.
-    if (!fichero.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fichero.errorString().toStdString();
-    qint64 escrito = 0;
-    while (escrito < contenido.size()) {
-        // Una escritura corta no marca error; la siguiente da el motivo.
-        const qint64 n = fichero.write(contenido.constData() + escrito, contenido.size() - escrito);
-        if (n <= 0)
-            return fichero.errorString().toStdString(); // el destructor descarta lo escrito
-        escrito += n;
+    std::vector<char32_t> ajenos;
+    std::set<char32_t> vistos;
+    for (const AreaTexto area : {AreaTexto::Obra, AreaTexto::Seccion, AreaTexto::Cliente}) {
+        for (const std::string& linea : ventana.LineasTexto(area)) {
+            for (const char32_t cp : QString::fromStdString(linea).toUcs4()) {
+                if (cp < 0x80 || !vistos.insert(cp).second)
+                    continue;
+                QStringEncoder uno(Codificacion);
+                const QByteArray b = uno.encode(QString::fromUcs4(&cp, 1));
+                if (uno.hasError() || b.size() != 1)
+                    ajenos.push_back(cp);
+            }
+        }
     }
-    if (!fichero.commit())
-        return fichero.errorString().toStdString();
-    return std::nullopt;
+    return ajenos;
 }
 
+// La pregunta que los nombra; los que no se ven, por su número.
+std::string PreguntaAjenos(const std::vector<char32_t>& ajenos)
+{
+    constexpr std::size_t Nombrados = 20; // la caja admite 255 caracteres
+    QString lista;
+    for (std::size_t i = 0; i < ajenos.size() && i < Nombrados; ++i) {
+        const char32_t cp = ajenos[i];
+        lista += ' ';
+        if (QChar::isPrint(cp) && !QChar::isMark(cp))
+            lista += QString::fromUcs4(&cp, 1);
+        else
+            lista += QStringLiteral("U+%1").arg(static_cast<uint>(cp), 4, 16, QLatin1Char('0')).toUpper();
+    }
+    if (ajenos.size() > Nombrados)
+        lista += QStringLiteral(" …");
+    return PreguntaCaracteresAjenos + lista.toStdString();
+}
+
+// El fichero entero, leído hasta que la lectura da 0 bytes (una tubería, la
+// entrada estándar o un fichero de /proc no saben su tamaño de antemano), y
+// sus líneas sacadas de lo leído.
 class FuenteFichero : public FuenteLineas {
 public:
-    explicit FuenteFichero(const std::string& ruta) : fichero_(QString::fromStdString(ruta)) {}
-    bool Abre() { return fichero_.open(QIODevice::ReadOnly); }
-    bool Fin() override { return fichero_.atEnd(); }
+    // Lee todo lo que da el fichero ya abierto. Devuelve el texto del error que
+    // impide leerlo, o nada. Un fallo a mitad no impide leer lo anterior: la
+    // línea en que cae no se puede leer y ahí termina el fichero.
+    std::optional<std::string> LeeTodo(QFile& fichero)
+    {
+        if (!fichero.isSequential() && fichero.size() > TamanoMaximoFicheroDatos)
+            return ErrorDemasiadoGrande();
+        char bloque[64 * 1024];
+        for (;;) {
+            const qint64 n = fichero.read(bloque, sizeof bloque);
+            if (n == 0)
+                break;
+            if (n < 0) {
+                falloPendiente_ = true;
+                break;
+            }
+            if (contenido_.size() + n > TamanoMaximoFicheroDatos)
+                return ErrorDemasiadoGrande();
+            contenido_.append(bloque, n);
+        }
+        return std::nullopt;
+    }
+
+    bool Fin() override { return posicion_ >= contenido_.size() && !falloPendiente_; }
+
     bool Lee(std::string& linea) override
     {
-        fichero_.unsetError();
-        QByteArray b = fichero_.readLine();
-        if (fichero_.error() != QFileDevice::NoError)
+        if (posicion_ >= contenido_.size()) {
+            falloPendiente_ = false;
             return false;
+        }
+        qsizetype fin = contenido_.indexOf('\n', posicion_);
+        const qsizetype siguiente = fin < 0 ? contenido_.size() : fin + 1;
+        if (fin < 0)
+            fin = contenido_.size();
         // Admite CR LF y LF solo; la última línea puede no tener fin de línea.
-        if (b.endsWith('\n'))
-            b.chop(1);
-        if (b.endsWith('\r'))
-            b.chop(1);
-        if (b.size() > LargoLinea)
-            b.truncate(LargoLinea);
-        linea = DeWindows1252(b);
+        if (fin > posicion_ && contenido_[fin - 1] == '\r')
+            --fin;
+        // Solo se toman los primeros caracteres de una línea larga.
+        linea = DeWindows1252(contenido_.mid(posicion_, std::min(fin - posicion_, LargoLinea)));
+        posicion_ = siguiente;
         return true;
     }
-    void Cierra() override { fichero_.close(); }
 
 private:
-    QFile fichero_;
+    static std::string ErrorDemasiadoGrande()
+    {
+        return std::string(ErrorAbriendo) + ": pasa de " +
+               std::to_string(TamanoMaximoFicheroDatos / (1024 * 1024)) + " MiB";
+    }
+
+    QByteArray contenido_;
+    qsizetype posicion_ = 0;
+    bool falloPendiente_ = false;
 };
 
 // Comparación que solo iguala las letras a-z con A-Z; cualquier otro carácter,
@@ -394,9 +451,10 @@ public:
             Informa(1, "Formato incorrecto", true);
             return ResultadoFichero::Fallido;
         }
-        // Una etiqueta leída por un bloque de texto se trata aunque sea la
-        // última línea del fichero.
-        while (pendiente_ || !fuente_.Fin()) {
+        // Al final del fichero la lectura termina, también cuando un bloque de
+        // texto acaba de leer una etiqueta en la última línea: esa etiqueta ya
+        // no se trata.
+        while (!fuente_.Fin()) {
             std::string error;
             try {
                 error = Paso();
@@ -565,7 +623,14 @@ int BuscaEtiqueta(std::string_view linea)
 
 ResultadoFichero GuardaDatos(DatosCalculo& d, VentanaFichero& ventana, const std::string& ruta)
 {
-    if (const auto error = EscribeFichero(ruta, ContenidoFichero(d, ventana))) {
+    if (const auto ajenos = AjenosAWindows1252(ventana);
+        !ajenos.empty() && Mensaje(PreguntaAjenos(ajenos), TituloAtencion, MensajeOkCancelar) != ResultadoOk)
+        return ResultadoFichero::Cancelado;
+    const QByteArray contenido = ContenidoFichero(d, ventana);
+    // Un fichero que se puede escribir en una carpeta que no deja crear otro al
+    // lado se escribe en su sitio.
+    if (const auto error = EscribeFicheroEntero(ruta, std::string_view(contenido.constData(), contenido.size()),
+                                                CarpetaSinPermiso::EscribeEnSitio)) {
         Dialogos().ErrorEstandar(*error);
         return ResultadoFichero::Fallido;
     }
@@ -575,19 +640,46 @@ ResultadoFichero GuardaDatos(DatosCalculo& d, VentanaFichero& ventana, const std
     return ResultadoFichero::Correcto;
 }
 
-ResultadoFichero LeeDatos(DatosCalculo& d, VentanaFichero& ventana, const std::string& ruta,
-                          const ManejadorErrorLectura& manejador)
+namespace {
+
+// Lee entero el fichero ya abierto (o que no se pudo abrir) y después sus líneas.
+ResultadoFichero LeeAbierto(DatosCalculo& d, VentanaFichero& ventana, QFile& fichero, bool abierto,
+                            const std::string& ruta, const ManejadorErrorLectura& manejador)
 {
-    FuenteFichero fuente(ruta);
-    if (!fuente.Abre()) {
-        const std::string texto = "Error abriendo archivo";
+    FuenteFichero fuente;
+    std::optional<std::string> error;
+    if (!abierto)
+        error = ErrorAbriendo;
+    else
+        error = fuente.LeeTodo(fichero);
+    fichero.close();
+    if (error) {
         if (manejador)
-            manejador(0, texto, true);
+            manejador(0, *error, true);
         else
-            Dialogos().DialogoError(texto, true);
+            Dialogos().DialogoError(*error, true);
         return ResultadoFichero::Fallido;
     }
     return LeeDatos(d, ventana, fuente, ruta, manejador);
+}
+
+} // namespace
+
+ResultadoFichero LeeDatos(DatosCalculo& d, VentanaFichero& ventana, const std::string& ruta,
+                          const ManejadorErrorLectura& manejador)
+{
+    QFile fichero(QString::fromStdString(ruta));
+    const bool abierto = fichero.open(QIODevice::ReadOnly);
+    return LeeAbierto(d, ventana, fichero, abierto, ruta, manejador);
+}
+
+ResultadoFichero LeeDatosEntradaEstandar(DatosCalculo& d, VentanaFichero& ventana, const std::string& nombre,
+                                         const ManejadorErrorLectura& manejador)
+{
+    QFile fichero;
+    // La entrada estándar queda abierta al terminar: no es de esta lectura.
+    const bool abierto = fichero.open(STDIN_FILENO, QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
+    return LeeAbierto(d, ventana, fichero, abierto, nombre, manejador);
 }
 
 ResultadoFichero LeeDatos(DatosCalculo& d, VentanaFichero& ventana, FuenteLineas& fuente,

@@ -47,14 +47,29 @@ public:
 enum class ResultadoFichero {
     Correcto,  // guardado o leído entero
     Fallido,   // no se pudo abrir, crear o escribir, formato incorrecto o desbordamiento
-    Cancelado, // el usuario paró la lectura en un diálogo de error
+    Cancelado, // el usuario paró la lectura en un diálogo de error, o no quiso guardar
 };
 
-// Escribe el fichero en ruta: lo escribe al lado y lo pone en su sitio solo
-// cuando está completo, así que un fallo deja entero el fichero anterior. Bien
-// hecho: Modificado := false, NombreFichero := ruta y el título de un fichero
-// guardado. Si falla: la caja de error estándar con el texto del sistema, y
-// Modificado, NombreFichero y el título quedan como estaban.
+// Mayor fichero que se lee, en bytes: uno de datos ocupa unos pocos KiB. Uno
+// mayor se rechaza como uno que no se puede abrir.
+inline constexpr long long TamanoMaximoFicheroDatos = 4LL * 1024 * 1024;
+
+// Comienzo de la pregunta (título TituloAtencion, OK y Cancel) antes de guardar
+// unas áreas de texto con caracteres que Windows-1252 no tiene; detrás van esos
+// caracteres, separados por blancos.
+inline constexpr const char* PreguntaCaracteresAjenos =
+    "Las áreas de texto tienen caracteres que el fichero de datos no admite; se guardarán como "
+    "\"?\":";
+
+// Escribe el fichero en ruta. Si las áreas de texto tienen caracteres que
+// Windows-1252 no tiene, antes pregunta una vez con PreguntaCaracteresAjenos;
+// con Cancel no escribe nada y devuelve Cancelado. El fichero se escribe al lado
+// y se pone en su sitio solo cuando está completo, así que un fallo deja entero
+// el anterior; solo cuando la carpeta no deja crear ficheros y el existente se
+// puede escribir, se escribe en su sitio (EscribeFicheroEntero). Bien hecho:
+// Modificado := false, NombreFichero := ruta y el título de un fichero guardado.
+// Si falla: la caja de error estándar con el texto del sistema, y Modificado,
+// NombreFichero y el título quedan como estaban.
 ResultadoFichero GuardaDatos(DatosCalculo& d, VentanaFichero& ventana, const std::string& ruta);
 
 // Recibe cada error de una lectura en lugar del diálogo de error: la línea
@@ -76,7 +91,11 @@ public:
     virtual void Cierra() {}
 };
 
-// Lee el fichero de ruta en el registro y las áreas de texto. Bien leído: las
+// Lee el fichero de ruta en el registro y las áreas de texto. El fichero se lee
+// entero antes de tratar sus líneas, hasta su final real también en una tubería
+// o un dispositivo; uno de más de TamanoMaximoFicheroDatos da "Error abriendo
+// archivo: pasa de 4 MiB" y no cambia nada. Las líneas largas se cortan a sus 255
+// primeros caracteres. Bien leído: las
 // áreas suben a su primera línea, PintaVariables, Modificado := false,
 // NombreFichero := ruta y el título de un fichero abierto. Cada paso con error
 // pregunta si seguir (OK) o parar (Cancel); al parar, y también cuando un número
@@ -87,6 +106,11 @@ public:
 // desbordamiento.
 ResultadoFichero LeeDatos(DatosCalculo& d, VentanaFichero& ventana, const std::string& ruta,
                           const ManejadorErrorLectura& manejador = {});
+
+// La misma lectura de la entrada estándar, hasta su final; nombre es lo que
+// queda en NombreFichero y en el título.
+ResultadoFichero LeeDatosEntradaEstandar(DatosCalculo& d, VentanaFichero& ventana, const std::string& nombre,
+                                         const ManejadorErrorLectura& manejador = {});
 
 // La misma lectura sobre un origen ya abierto (desde el paso de la cabecera);
 // ruta es el nombre que quedará en NombreFichero y en el título.

@@ -1,8 +1,12 @@
 // Lectura del fichero de datos: formato de las líneas, errores, cancelación.
+#include "comun/entrada_prueba.h"
 #include "fichero_prueba.h"
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <optional>
+#include <thread>
 #include <tuple>
 
 namespace {
@@ -438,4 +442,97 @@ TEST_F(FicheroDatos, FalloAlLeerUnaLinea)
             EXPECT_EQ(d.NombreFichero, "/memoria.txt");
         }
     }
+}
+
+TEST_F(FicheroDatos, EtiquetaQueCierraUnBloqueEnLaUltimaLineaNoSeTrata)
+{
+    EstadoPrevio(d, ventana);
+    // La etiqueta del diámetro cierra la obra y es la última línea: el diámetro
+    // queda como estaba (no pasa a 0 por falta de valor).
+    EXPECT_EQ(Lee({E(33), E(1), "obra nueva", E(15)}), ResultadoFichero::Correcto);
+    EXPECT_EQ(ventana.Texto(AreaTexto::Obra), std::vector<std::string>{"obra nueva"});
+    EXPECT_EQ(d.Di, R(0.3L));
+    // La de la sección cierra el cliente: la sección cargada no se vacía.
+    EXPECT_EQ(Lee({E(33), E(3), "cliente", E(2)}), ResultadoFichero::Correcto);
+    EXPECT_EQ(ventana.Texto(AreaTexto::Seccion), std::vector<std::string>{"sección previa"});
+    EXPECT_TRUE(dialogos.llamadas.empty());
+}
+
+// Un fichero de datos completo, con una obra de muchas líneas: más que lo que
+// cabe de una vez en una tubería.
+std::string FicheroLargo(std::size_t lineasObra)
+{
+    std::vector<std::string> lineas = {E(33), E(1)};
+    for (std::size_t i = 0; i < lineasObra; ++i)
+        lineas.push_back("línea " + std::to_string(i) + " de la obra");
+    for (const std::string& l : {E(15), std::string("   0.6"), E(22), std::string("   2.5")})
+        lineas.push_back(l);
+    return Contenido(lineas);
+}
+
+TEST_F(FicheroDatos, TuberiasYEntradaEstandarSeLeenHastaSuFinal)
+{
+    const std::string bytes = FicheroLargo(5000);
+    ASSERT_GT(bytes.size(), 100000u);
+    const auto comprueba = [&](ResultadoFichero r, const std::string& nombre) {
+        EXPECT_EQ(r, ResultadoFichero::Correcto);
+        EXPECT_EQ(ventana.Texto(AreaTexto::Obra).size(), 5000u);
+        EXPECT_EQ(d.Di, R(0.6L));
+        EXPECT_EQ(d.hr, 2.5L);
+        EXPECT_EQ(d.NombreFichero, nombre);
+        EXPECT_TRUE(dialogos.llamadas.empty());
+        d = DatosCalculo{};
+        ventana.VaciaTextos();
+    };
+    {
+        SCOPED_TRACE("FIFO");
+        const std::string fifo = carpeta / "fifo";
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        std::thread escritor([&] { EscribeBytes(fifo, bytes); });
+        const ResultadoFichero r = LeeDatos(d, ventana, fifo);
+        escritor.join();
+        comprueba(r, fifo);
+    }
+    {
+        SCOPED_TRACE("entrada estándar");
+        EntradaEstandarDe entrada(bytes);
+        comprueba(LeeDatosEntradaEstandar(d, ventana, "-"), "-");
+    }
+    {
+        SCOPED_TRACE("/dev/stdin");
+        EntradaEstandarDe entrada(bytes);
+        comprueba(LeeDatos(d, ventana, "/dev/stdin"), "/dev/stdin");
+    }
+}
+
+TEST_F(FicheroDatos, FicheroDemasiadoGrandeNoSeLeeYNoCambiaNada)
+{
+    EstadoPrevio(d, ventana);
+    const DatosCalculo antes = d;
+    const auto textos = ventana.textos;
+    const std::string grande = carpeta / "grande.txt";
+    EscribeBytes(grande, Contenido({E(33), E(15), "   0.9"}));
+    std::filesystem::resize_file(grande, TamanoMaximoFicheroDatos + 1);
+    const std::string justo = carpeta / "justo.txt";
+    // Una sola línea de valor de casi 4 MiB: se corta a 255 caracteres.
+    EscribeBytes(justo, Contenido({E(33), E(39)}) + std::string(TamanoMaximoFicheroDatos - 200, 'v'));
+
+    std::vector<std::string> rutas = {grande};
+    if (std::filesystem::exists("/dev/zero"))
+        rutas.push_back("/dev/zero"); // sin final: se corta en el límite
+    for (const std::string& ruta : rutas) {
+        SCOPED_TRACE(ruta);
+        dialogos.llamadas.clear();
+        dialogos.respuestas = {ResultadoCancelar};
+        EXPECT_EQ(LeeDatos(d, ventana, ruta), ResultadoFichero::Fallido);
+        ASSERT_EQ(dialogos.llamadas.size(), 1u);
+        EXPECT_EQ(dialogos.llamadas[0].texto, "Error abriendo archivo: pasa de 4 MiB");
+        EXPECT_EQ(dialogos.llamadas[0].botones, 1); // solo Cancel
+        EXPECT_EQ(d, antes);
+        EXPECT_EQ(ventana.textos, textos);
+    }
+    dialogos.llamadas.clear();
+    EXPECT_EQ(LeeDatos(d, ventana, justo), ResultadoFichero::Correcto);
+    EXPECT_EQ(d.ValorA, std::string(255, 'v'));
+    EXPECT_TRUE(dialogos.llamadas.empty());
 }

@@ -1,5 +1,6 @@
 // Etiquetas, escritura del fichero de datos e ida y vuelta.
 #include "comun/limite_tamano.h"
+#include "comun/sin_privilegios.h"
 #include "fichero_prueba.h"
 
 #include "project/formato.h"
@@ -127,13 +128,14 @@ TEST_F(FicheroDatos, GuardaLosBytesDelFicheroDeReferencia)
     RegistroPequeno(d, ventana);
     const std::string ruta = carpeta / "guardado.txt";
     EscribeBytes(ruta, "contenido anterior\r\n");
+    dialogos.respuestas = {ResultadoOk}; // la "ω" se escribirá "?"
 
     EXPECT_EQ(GuardaDatos(d, ventana, ruta), ResultadoFichero::Correcto);
 
     const std::string esperado = LeeBytes(Fixture("registro_pequeno.txt"));
     ASSERT_FALSE(esperado.empty());
     EXPECT_EQ(LeeBytes(ruta), esperado);
-    EXPECT_TRUE(dialogos.llamadas.empty());
+    EXPECT_EQ(dialogos.llamadas.size(), 1u);
     EXPECT_FALSE(d.Modificado);
     EXPECT_EQ(d.NombreFichero, ruta);
     EXPECT_EQ(ventana.titulo, "Cálculo mecánico de tubos según UNE 127 010 [" + ruta + "]");
@@ -180,6 +182,7 @@ TEST_F(FicheroDatos, LineasLargasSeCortanYLoAjenoAWindows1252EsInterrogacion)
     const std::string justa = std::string(254, 'c') + "é";
     ventana.Texto(AreaTexto::Seccion) = {conBlanco, sinBlanco, justa, "€ ω 😀 ñ"};
     const std::string ruta = carpeta / "datos.txt";
+    dialogos.respuestas = {ResultadoOk};
     ASSERT_EQ(GuardaDatos(d, ventana, ruta), ResultadoFichero::Correcto);
 
     const auto lineas = LineasFichero(ruta);
@@ -229,7 +232,9 @@ TEST_F(FicheroDatos, IdaYVueltaConTresDecimales)
     ventana.Texto(AreaTexto::Seccion) = {"Sección 3-3´"};
     ventana.Texto(AreaTexto::Cliente) = {};
     const std::string ruta = carpeta / "ida.txt";
+    dialogos.respuestas = {ResultadoOk};
     ASSERT_EQ(GuardaDatos(d, ventana, ruta), ResultadoFichero::Correcto);
+    dialogos.llamadas.clear();
 
     DatosCalculo e;
     e.LambdaMi = 9; // sin línea en el fichero: se conserva
@@ -269,6 +274,7 @@ TEST_F(FicheroDatos, IdaYVueltaConTresDecimales)
 TEST_F(FicheroDatos, GuardadoFallidoNoCambiaNadaYDejaElFicheroAnterior)
 {
     RegistroPequeno(d, ventana);
+    ventana.Texto(AreaTexto::Obra) = {"Colector de pluviales"}; // sin nada que preguntar
     d.NombreFichero = "/antes.txt";
     const std::string viejo = "el fichero anterior\r\n";
 
@@ -328,4 +334,105 @@ TEST_F(FicheroDatos, GuardadoFallidoNoCambiaNadaYDejaElFicheroAnterior)
     if (geteuid() != 0)
         esperados.push_back("solo_lectura.txt");
     EXPECT_EQ(nombres, esperados);
+}
+
+TEST_F(FicheroDatos, CaracteresAjenosAWindows1252SePreguntanUnaVez)
+{
+    const std::string ruta = carpeta / "datos.txt";
+    const std::string viejo = "el fichero anterior\r\n";
+    struct Caso {
+        const char* nombre;
+        std::vector<std::string> obra, cliente;
+        std::optional<std::string> nombrados; // nullopt: no hay pregunta
+    };
+    // 22 letras griegas: se nombran las 20 primeras.
+    const std::vector<std::string> griegas = {"α", "β", "γ", "δ", "ε", "ζ", "η", "θ", "ι", "κ", "λ",
+                                              "μ", "ν", "ξ", "ο", "π", "ρ", "ς", "σ", "τ", "υ", "φ"};
+    std::string muchos, veinte;
+    for (std::size_t i = 0; i < griegas.size(); ++i) {
+        muchos += griegas[i];
+        if (i < 20)
+            veinte += " " + griegas[i];
+    }
+    veinte += " …";
+    const Caso casos[] = {
+        {"todo cabe", {"Tubo Ø 600 (1.200 €) «ñ» ´"}, {"Cliente"}, std::nullopt},
+        {"cada uno una vez y en orden", {"ω y 😀", "otra ω"}, {"€ λ 😀"}, " ω 😀 λ"},
+        {"invisibles por su número", {"a\u200bb"}, {}, " U+200B"},
+        {"veinte como mucho", {muchos}, {}, veinte},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ventana.Texto(AreaTexto::Obra) = c.obra;
+        ventana.Texto(AreaTexto::Cliente) = c.cliente;
+        for (const int respuesta : {ResultadoCancelar, ResultadoOk}) {
+            EscribeBytes(ruta, viejo);
+            d.Modificado = true;
+            d.NombreFichero = "/antes.txt";
+            dialogos.llamadas.clear();
+            dialogos.respuestas = {respuesta};
+            const ResultadoFichero r = GuardaDatos(d, ventana, ruta);
+            if (!c.nombrados) {
+                EXPECT_EQ(r, ResultadoFichero::Correcto);
+                EXPECT_TRUE(dialogos.llamadas.empty());
+                break;
+            }
+            ASSERT_EQ(dialogos.llamadas.size(), 1u);
+            EXPECT_EQ(dialogos.llamadas[0].texto, PreguntaCaracteresAjenos + *c.nombrados);
+            EXPECT_EQ(dialogos.llamadas[0].titulo, TituloAtencion);
+            EXPECT_EQ(dialogos.llamadas[0].botones, MensajeOkCancelar);
+            if (respuesta == ResultadoCancelar) {
+                EXPECT_EQ(r, ResultadoFichero::Cancelado);
+                EXPECT_EQ(LeeBytes(ruta), viejo);
+                EXPECT_TRUE(d.Modificado);
+                EXPECT_EQ(d.NombreFichero, "/antes.txt");
+            } else {
+                EXPECT_EQ(r, ResultadoFichero::Correcto);
+                EXPECT_NE(LeeBytes(ruta).find('?'), std::string::npos);
+            }
+        }
+    }
+    EXPECT_LE(Caracteres(PreguntaCaracteresAjenos + veinte), 255u);
+}
+
+TEST_F(FicheroDatos, CarpetaQueNoDejaCrearFicherosSeGuardaEnElSitio)
+{
+    const std::string existente = carpeta / "cerrada/datos.txt";
+    const std::string nuevo = carpeta / "cerrada/nuevo.txt";
+    std::filesystem::create_directory(carpeta / "cerrada");
+    EscribeBytes(existente, "el fichero anterior\r\n");
+    std::filesystem::permissions(carpeta / "cerrada",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    {
+        SinPrivilegios sinRoot; // también como root la carpeta no deja crear nada
+        EXPECT_EQ(GuardaDatos(d, ventana, existente), ResultadoFichero::Correcto);
+        EXPECT_EQ(GuardaDatos(d, ventana, nuevo), ResultadoFichero::Fallido);
+    }
+    EXPECT_EQ(LineasFichero(existente).at(0), Cp1252(Etiqueta(33)));
+    EXPECT_EQ(d.NombreFichero, existente);
+    const auto errores = dialogos.De("ErrorEstandar");
+    ASSERT_EQ(errores.size(), 1u);
+    EXPECT_EQ(errores[0].texto, "Permission denied");
+    EXPECT_FALSE(std::filesystem::exists(nuevo));
+    std::vector<std::string> nombres;
+    for (const auto& f : std::filesystem::directory_iterator(carpeta / "cerrada"))
+        nombres.push_back(f.path().filename().string());
+    EXPECT_EQ(nombres, std::vector<std::string>{"datos.txt"});
+}
+
+TEST_F(FicheroDatos, UnDispositivoSeEscribeSinSustituirlo)
+{
+    if (!std::filesystem::is_character_file("/dev/full"))
+        GTEST_SKIP() << "sin /dev/full";
+    d.NombreFichero = "/antes.txt";
+    d.Modificado = true;
+    EXPECT_EQ(GuardaDatos(d, ventana, "/dev/full"), ResultadoFichero::Fallido);
+    const auto errores = dialogos.De("ErrorEstandar");
+    ASSERT_EQ(errores.size(), 1u);
+    EXPECT_EQ(errores[0].texto, "No space left on device");
+    EXPECT_EQ(d.NombreFichero, "/antes.txt");
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+
+    EXPECT_EQ(GuardaDatos(d, ventana, "/dev/null"), ResultadoFichero::Correcto);
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }

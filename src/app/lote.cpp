@@ -6,6 +6,7 @@
 #include "app/pdf_lote.h"
 #include "project/datos_calculo.h"
 #include "project/fichero_datos.h"
+#include "project/texto_visible.h"
 #include "ui/main/orden_calcular.h"
 #include "ui/main/ventana_principal.h"
 #include "ui/printing/impresion.h"
@@ -69,7 +70,8 @@ private:
             ++erroresLectura_;
             return ResultadoOk;
         };
-        const ResultadoFichero r = LeeDatos(Datos(), ventana, fichero_, manejador);
+        const ResultadoFichero r = fichero_ == "-" ? LeeDatosEntradaEstandar(Datos(), ventana, fichero_, manejador)
+                                                   : LeeDatos(Datos(), ventana, fichero_, manejador);
         // Lo que un manejador de la ventana habría mostrado también es un error
         // de la lectura.
         for (const std::string& m : interaccion_.SacaMensajes()) {
@@ -110,15 +112,17 @@ private:
 
     bool Imprime(QWidget& ventana)
     {
-        const bool impreso = ImprimePdf(ventana, *p_.pdf);
-        const auto mensajes = interaccion_.SacaMensajes();
-        if (impreso)
+        const auto fallo = ImprimePdf(ventana, *p_.pdf);
+        auto mensajes = interaccion_.SacaMensajes();
+        if (!fallo)
             return true;
-        const std::string pdf = p_.pdf->toStdString();
-        if (mensajes.empty())
-            Escribe(pdf, 0, TextoFalloImpresora);
+        // Un PDF que no se pudo escribir dice por qué en lugar del aviso de la impresora.
+        if (!fallo->empty())
+            mensajes = {*fallo};
+        else if (mensajes.empty())
+            mensajes = {TextoFalloImpresora};
         for (const std::string& m : mensajes)
-            Escribe(pdf, 0, m);
+            Escribe(p_.pdf->toStdString(), 0, m);
         return false;
     }
 
@@ -131,13 +135,14 @@ private:
         return !errores.empty();
     }
 
-    // "ORIGEN:LÍNEA: texto", o "ORIGEN: texto" sin línea.
+    // "ORIGEN:LÍNEA: texto", o "ORIGEN: texto" sin línea, con los caracteres
+    // de control a la vista: una línea dañada no gobierna el terminal.
     void Escribe(const std::string& origen, int linea, const std::string& texto)
     {
-        errores_ << origen << ':';
+        std::string mensaje = origen + ':';
         if (linea > 0)
-            errores_ << linea << ':';
-        errores_ << ' ' << texto << '\n';
+            mensaje += std::to_string(linea) + ':';
+        errores_ << TextoVisible(mensaje + ' ' + texto) << '\n';
         errores_.flush();
     }
 

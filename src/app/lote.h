@@ -11,8 +11,14 @@
 //
 // La lectura es la de la orden de abrir en un programa recién arrancado: se
 // crea la ventana principal (sin mostrarla) y LeeDatos lee el fichero con sus
-// manejadores. Cada error de lectura sale por la salida de errores como
-// "FICHERO:LÍNEA: texto" y la lectura sigue como si se hubiera pulsado OK.
+// manejadores; con FICHERO "-", de la entrada estándar hasta su final. Cada
+// error de lectura sale por la salida de errores como "FICHERO:LÍNEA: texto" y
+// la lectura sigue como si se hubiera pulsado OK; un error sin línea (el fichero
+// no se abre, un desbordamiento al mostrar el registro, el PDF no se escribe)
+// sale como "FICHERO: texto". Los caracteres de control de esas líneas salen a
+// la vista (TextoVisible), para que una línea dañada no gobierne el terminal.
+// El PDF solo cuenta como escrito cuando lo está entero (EscribePdfSeguro): si
+// no, el fichero de ese nombre que hubiera queda intacto.
 //
 // Estado de salida: EstadoLoteCorrecto sin errores de lectura;
 // EstadoLoteConErrores con errores de lectura y el fichero leído;

@@ -30,7 +30,7 @@ std::unique_ptr<VentanaResultados> TablaSinPantalla(const DatosCalculo& d, const
     return tabla;
 }
 
-bool ImprimePdf(QWidget& ventana, const QString& ruta)
+std::optional<std::string> ImprimePdf(QWidget& ventana, const QString& ruta)
 {
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setOutputFormat(QPrinter::PdfFormat);
@@ -38,5 +38,9 @@ bool ImprimePdf(QWidget& ventana, const QString& ruta)
     impresora.setPageSize(QPageSize(QPageSize::A4));
     impresora.setPageOrientation(QPageLayout::Portrait);
     SalidaImpresora salida(impresora);
-    return ImprimeVentana(ventana, salida) == ResultadoImpresion::Impresa;
+    if (ImprimeVentana(ventana, salida) == ResultadoImpresion::Impresa)
+        return std::nullopt;
+    if (salida.ErrorFichero())
+        return "No se pudo escribir el PDF: " + *salida.ErrorFichero();
+    return std::string();
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -21,5 +22,6 @@ void MuestraSinPantalla(QWidget& ventana);
 std::unique_ptr<VentanaResultados> TablaSinPantalla(const DatosCalculo& d, const std::string& obra);
 
 // Imprime la ventana en el PDF de la ruta: una página con ImprimeVentana, en A4
-// vertical. false si no se pudo imprimir.
-bool ImprimePdf(QWidget& ventana, const QString& ruta);
+// vertical. Devuelve nada si el PDF quedó escrito entero; si no, por qué no se
+// pudo escribir, o un texto vacío cuando el fallo no fue del fichero.
+std::optional<std::string> ImprimePdf(QWidget& ventana, const QString& ruta);

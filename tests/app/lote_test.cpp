@@ -1,10 +1,14 @@
 // Uso por lotes: memoria y tabla de un fichero de datos en JSON, su PDF, los
 // errores de lectura con su línea y los estados de salida.
 #include "app/lote.h"
+#include "comun/entrada_prueba.h"
+#include "comun/limite_tamano.h"
+#include "comun/pdf_anterior.h"
 #include "project/interaccion.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -383,8 +387,59 @@ TEST(LotePdf, LaVentanaEnUnaPaginaA4Vertical)
     const Resultado f = Ejecuta({"--informe", Fixture("zanja.txt"), "--pdf", imposible});
     EXPECT_EQ(f.estado, EstadoLoteFallido);
     EXPECT_EQ(f.salida, "");
-    EXPECT_EQ(f.errores,
-              imposible.toStdString() + ": La impresora no responde correctamente, reintentar\n");
+    EXPECT_EQ(f.errores, imposible.toStdString() + ": No se pudo escribir el PDF: No such file or directory\n");
+}
+
+TEST(LotePdf, UnPdfQueNoCabeEnteroFallaYNoTocaElFicheroQueHabia)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString bueno = dir.filePath("memoria.pdf");
+    const QByteArray anterior = PonPdfAnterior(bueno);
+    ASSERT_FALSE(anterior.isEmpty());
+    Resultado r;
+    {
+        LimiteTamano limite(4096); // el PDF de la memoria ocupa mucho más
+        r = Ejecuta({"--informe", Fixture("zanja.txt"), "--pdf", bueno});
+    }
+    EXPECT_EQ(r.estado, EstadoLoteFallido);
+    EXPECT_EQ(r.salida, "");
+    EXPECT_EQ(r.errores, bueno.toStdString() + ": No se pudo escribir el PDF: File too large\n");
+    EXPECT_EQ(LeeFichero(bueno), anterior);
+    EXPECT_EQ(NombresEn(dir.path()),
+              QStringList{"memoria.pdf"});
+
+    if (!QFileInfo::exists("/dev/full"))
+        return;
+    const Resultado lleno = Ejecuta({"--tabla", Fixture("zanja.txt"), "--pdf", "/dev/full"});
+    EXPECT_EQ(lleno.estado, EstadoLoteFallido);
+    EXPECT_EQ(lleno.errores, "/dev/full: No se pudo escribir el PDF: No space left on device\n");
+    // El dispositivo sigue siéndolo: no se ha puesto un fichero en su lugar.
+    EXPECT_FALSE(QFileInfo("/dev/full").isFile());
+}
+
+TEST(LoteLectura, EntradaEstandarConGuionYControlesALaVista)
+{
+    const QByteArray zanja = LeeFichero(Fixture("zanja.txt"));
+    const Resultado porRuta = Ejecuta({"--informe", Fixture("zanja.txt")});
+    {
+        EntradaEstandarDe entrada(zanja.toStdString());
+        const Resultado r = Ejecuta({"--informe", "-"});
+        EXPECT_EQ(r.estado, EstadoLoteCorrecto);
+        EXPECT_EQ(r.errores, "");
+        const QJsonObject informe = Json(r.salida);
+        EXPECT_EQ(informe["etiquetas"], Json(porRuta.salida)["etiquetas"]);
+        EXPECT_EQ(informe["DatosCalculo"]["NombreFichero"].toString(), "-");
+    }
+
+    // Una línea dañada con ESC, CR y NUL no llega tal cual al terminal.
+    QList<QByteArray> lineas = zanja.split('\n');
+    static const char danada[] = "\x1b[2J\x1b]0;x\x07\rNUL\0fin\r";
+    lineas.insert(12, QByteArray(danada, sizeof danada - 1));
+    EntradaEstandarDe entrada(lineas.join('\n').toStdString());
+    const Resultado r = Ejecuta({"--tabla", "-"});
+    EXPECT_EQ(r.estado, EstadoLoteConErrores);
+    EXPECT_EQ(r.errores, "-:13: Error en \\x1b[2J\\x1b]0;x\\x07\\x0dNUL\\x00fin\n");
 }
 
 TEST(LotePrograma, ElEjecutableSinPantallaYSusEstados)
@@ -415,6 +470,20 @@ TEST(LotePrograma, ElEjecutableSinPantallaYSusEstados)
     EXPECT_EQ(ejecuta({"--tabla", Fixture("terraplen.txt")}, &salida, &errores), 0);
     EXPECT_EQ(errores, ""); // tampoco avisos de Qt
     EXPECT_EQ(Json(salida.toStdString())["LFactorN"].toString(), "=0.5");
+
+    // Por una tubería, como `cat zanja.txt | calculo-tubos --informe /dev/stdin`:
+    // se lee hasta el final, no solo la cabecera.
+    for (const char* entrada : {"/dev/stdin", "-"}) {
+        QProcess p;
+        p.setProcessEnvironment(entorno);
+        p.start(programa, {"--informe", entrada});
+        p.write(LeeFichero(Fixture("zanja.txt")));
+        p.closeWriteChannel();
+        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << entrada;
+        EXPECT_EQ(Json(p.readAllStandardOutput().toStdString())["etiquetas"].toObject()["LDres"].toString(), " Clase 90")
+            << entrada;
+    }
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

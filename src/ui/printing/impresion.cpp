@@ -3,6 +3,7 @@
 #include "project/interaccion.h"
 #include "ui/comun/imagen_vectorial.h"
 #include "ui/printing/marco.h"
+#include "ui/printing/pdf_seguro.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -138,6 +139,14 @@ const QPaintDevice* SalidaImpresora::DispositivoMedidas()
 
 bool SalidaImpresora::Imprime(const QString& titulo, const Pagina& pagina)
 {
+    errorFichero_.reset();
+    if (ImprimeEnFichero(impresora_)) {
+        errorFichero_ = EscribePdfSeguro(impresora_, titulo, [&pagina](QPainter& pintor) {
+            pintor.setRenderHint(QPainter::Antialiasing);
+            SacaPagina(pintor, pagina);
+        });
+        return !errorFichero_;
+    }
     impresora_.setDocName(titulo);
     QPainter pintor;
     if (!pintor.begin(&impresora_))

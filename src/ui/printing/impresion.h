@@ -67,6 +67,8 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 class QPrinter;
 class QPaintDevice;
@@ -105,7 +107,9 @@ public:
     virtual bool Imprime(const QString& titulo, const Pagina& pagina) = 0;
 };
 
-// Salida sobre una QPrinter.
+// Salida sobre una QPrinter. Una impresora que escribe en un fichero lo hace con
+// EscribePdfSeguro (ui/printing/pdf_seguro.h): el trabajo solo sale bien si el
+// PDF quedó escrito entero.
 class SalidaImpresora : public SalidaImpresion {
 public:
     explicit SalidaImpresora(QPrinter& impresora) : impresora_(impresora) {}
@@ -113,9 +117,12 @@ public:
     QSize AreaImprimible() override;
     const QPaintDevice* DispositivoMedidas() override;
     bool Imprime(const QString& titulo, const Pagina& pagina) override;
+    // Por qué no se pudo escribir el fichero en el último trabajo, si fue eso.
+    const std::optional<std::string>& ErrorFichero() const { return errorFichero_; }
 
 private:
     QPrinter& impresora_;
+    std::optional<std::string> errorFichero_;
 };
 
 // Instala la salida de ImprimeVentana(ventana) e ImprimeCopias (nullptr vuelve a

@@ -7,6 +7,7 @@
 #include "project/datos_calculo.h"
 #include "project/fichero_datos.h"
 #include "project/interaccion.h"
+#include "project/texto_visible.h"
 
 #include <array>
 #include <cstdint>
@@ -26,15 +27,6 @@ void Exige(bool cumple, const char* que)
         std::fprintf(stderr, "no se cumple: %s\n", que);
         std::abort();
     }
-}
-
-std::size_t Caracteres(const std::string& utf8)
-{
-    std::size_t n = 0;
-    for (const char c : utf8)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++n;
-    return n;
 }
 
 // Las áreas de texto como las de la ventana: todo cambio pone Modificado, y
@@ -59,7 +51,7 @@ struct VentanaFuzz : VentanaFichero {
     }
     void AnadeLinea(AreaTexto a, const std::string& linea) override
     {
-        Exige(Caracteres(linea) <= 255, "una línea cargada tiene a lo sumo 255 caracteres");
+        Exige(CaracteresUtf8(linea) <= 255, "una línea cargada tiene a lo sumo 255 caracteres");
         Texto(a).push_back(linea);
         d.Modificado = true;
     }
@@ -170,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n)
           "el resultado es uno de los tres");
     Exige((r == ResultadoFichero::Cancelado) == cancelado, "Cancelado solo cuando se contestó Cancel");
     for (const std::string* v : {&d.ValorA, &d.ValorB, &d.ValorC, &d.ValorC2})
-        Exige(Caracteres(*v) <= 255, "un texto del informe tiene a lo sumo 255 caracteres");
+        Exige(CaracteresUtf8(*v) <= 255, "un texto del informe tiene a lo sumo 255 caracteres");
     if (r == ResultadoFichero::Correcto) {
         Exige(!d.Modificado, "bien leído: Modificado es false");
         Exige(d.NombreFichero == ruta, "bien leído: NombreFichero es la ruta");

@@ -3,6 +3,7 @@
 #include "project/escritura.h"
 #include "project/formato.h"
 #include "project/interaccion.h"
+#include "project/texto_visible.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -82,16 +83,6 @@ constexpr DefinicionEtiqueta DefinicionesEtiquetas[NumeroEtiquetas] = {
 };
 // clang-format on
 
-// Número de caracteres de un texto UTF-8.
-std::size_t Caracteres(std::string_view texto)
-{
-    std::size_t n = 0;
-    for (const char c : texto)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
-
 std::array<std::string, NumeroEtiquetas> ConstruyeEtiquetas()
 {
     std::array<std::string, NumeroEtiquetas> r;
@@ -101,7 +92,7 @@ std::array<std::string, NumeroEtiquetas> ConstruyeEtiquetas()
         if (e.simbolo) {
             // Campo de símbolo de 9 caracteres, alineado a la izquierda.
             linea = e.simbolo;
-            linea.append(9 - Caracteres(linea), ' ');
+            linea.append(9 - CaracteresUtf8(linea), ' ');
         }
         linea += e.texto;
         linea.append(static_cast<std::size_t>(e.subrayados), '_');

@@ -75,3 +75,12 @@ std::string TextoVisible(std::string_view texto)
     }
     return r;
 }
+
+std::size_t CaracteresUtf8(std::string_view texto)
+{
+    std::size_t n = 0;
+    for (const char c : texto)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++n;
+    return n;
+}

@@ -1,5 +1,5 @@
 #pragma once
-// Texto que se puede mandar a un terminal sin que lo gobierne.
+// Textos UTF-8: su número de caracteres, y cómo mandarlos a un terminal sin que lo gobiernen.
 
 #include <string>
 #include <string_view>
@@ -10,3 +10,6 @@
 // inversa como \\, para que nada de lo escrito se confunda con un escape. El
 // resto, letras acentuadas incluidas, queda tal cual.
 std::string TextoVisible(std::string_view texto);
+
+// Número de caracteres de un texto UTF-8 (los bytes que no son de continuación).
+std::size_t CaracteresUtf8(std::string_view texto);

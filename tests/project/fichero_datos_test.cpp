@@ -4,6 +4,7 @@
 #include "fichero_prueba.h"
 
 #include "project/formato.h"
+#include "project/texto_visible.h"
 
 #include <algorithm>
 #include <csignal>
@@ -12,15 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::size_t Caracteres(const std::string& utf8)
-{
-    std::size_t n = 0;
-    for (const char c : utf8)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
 
 std::string Fixture(const std::string& nombre)
 {
@@ -58,12 +50,12 @@ TEST(Etiquetas, CampoDeSimboloSubrayadosYLongitud)
         SCOPED_TRACE(codigo);
         const Caso& c = casos[codigo - 1];
         const std::string& e = Etiqueta(codigo);
-        EXPECT_EQ(Caracteres(e), c.largo) << e;
+        EXPECT_EQ(CaracteresUtf8(e), c.largo) << e;
         const auto fin = e.find_last_not_of('_');
         EXPECT_EQ(e.size() - 1 - fin, c.subrayados) << e;
         if (c.simbolo) {
             std::string campo = c.simbolo;
-            campo.append(9 - Caracteres(campo), ' ');
+            campo.append(9 - CaracteresUtf8(campo), ' ');
             EXPECT_EQ(e.substr(0, campo.size()), campo) << e;
             EXPECT_NE(e[campo.size()], ' ') << e;
         } else {
@@ -392,7 +384,7 @@ TEST_F(FicheroDatos, CaracteresAjenosAWindows1252SePreguntanUnaVez)
             }
         }
     }
-    EXPECT_LE(Caracteres(PreguntaCaracteresAjenos + veinte), 255u);
+    EXPECT_LE(CaracteresUtf8(PreguntaCaracteresAjenos + veinte), 255u);
 }
 
 TEST_F(FicheroDatos, CarpetaQueNoDejaCrearFicherosSeGuardaEnElSitio)

@@ -139,20 +139,20 @@ const QPaintDevice* SalidaImpresora::DispositivoMedidas()
 
 bool SalidaImpresora::Imprime(const QString& titulo, const Pagina& pagina)
 {
+    const auto dibuja = [&pagina](QPainter& pintor) {
+        pintor.setRenderHint(QPainter::Antialiasing);
+        SacaPagina(pintor, pagina);
+    };
     errorFichero_.reset();
     if (ImprimeEnFichero(impresora_)) {
-        errorFichero_ = EscribePdfSeguro(impresora_, titulo, [&pagina](QPainter& pintor) {
-            pintor.setRenderHint(QPainter::Antialiasing);
-            SacaPagina(pintor, pagina);
-        });
+        errorFichero_ = EscribePdfSeguro(impresora_, titulo, dibuja);
         return !errorFichero_;
     }
     impresora_.setDocName(titulo);
     QPainter pintor;
     if (!pintor.begin(&impresora_))
         return false;
-    pintor.setRenderHint(QPainter::Antialiasing);
-    SacaPagina(pintor, pagina);
+    dibuja(pintor);
     const bool terminado = pintor.end();
     return terminado && impresora_.printerState() != QPrinter::Error &&
            impresora_.printerState() != QPrinter::Aborted;

@@ -146,7 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n)
     const int cancelaEn = n == 0 ? 0 : static_cast<int>((n + datos[n / 2]) % 6);
     int errores = 0;
     bool cancelado = false;
-    const ManejadorErrorLectura manejador = [&](int linea, const std::string& texto, bool soloCancelar) {
+    const ManejadorErrorLectura manejador = [&](int linea, const std::string& texto,
+                                                bool soloCancelar) {
         Exige(linea >= 0 && !texto.empty(), "cada error lleva su línea y su texto");
         if (soloCancelar)
             return ResultadoCancelar;
@@ -158,9 +159,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n)
     const std::string ruta = fichero.Ruta();
     const ResultadoFichero r = LeeDatos(d, ventana, ruta, manejador);
 
-    Exige(r == ResultadoFichero::Correcto || r == ResultadoFichero::Fallido || r == ResultadoFichero::Cancelado,
+    Exige(r == ResultadoFichero::Correcto || r == ResultadoFichero::Fallido ||
+              r == ResultadoFichero::Cancelado,
           "el resultado es uno de los tres");
-    Exige((r == ResultadoFichero::Cancelado) == cancelado, "Cancelado solo cuando se contestó Cancel");
+    Exige((r == ResultadoFichero::Cancelado) == cancelado,
+          "Cancelado solo cuando se contestó Cancel");
     for (const std::string* v : {&d.ValorA, &d.ValorB, &d.ValorC, &d.ValorC2})
         Exige(CaracteresUtf8(*v) <= 255, "un texto del informe tiene a lo sumo 255 caracteres");
     if (r == ResultadoFichero::Correcto) {
@@ -170,7 +173,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n)
         Exige(ventana.pintadas == 1, "bien leído: el registro se muestra una vez");
     } else {
         Exige(d == antes, "sin terminar: el registro como antes de abrir");
-        Exige(ventana.textos == textosAntes, "sin terminar: las áreas de texto como antes de abrir");
+        Exige(ventana.textos == textosAntes,
+              "sin terminar: las áreas de texto como antes de abrir");
         Exige(ventana.titulo == "título previo", "sin terminar: el título como antes");
         Exige(ventana.pintadas == 0, "sin terminar: no se muestra nada");
     }

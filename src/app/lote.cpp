@@ -70,8 +70,9 @@ private:
             ++erroresLectura_;
             return ResultadoOk;
         };
-        const ResultadoFichero r = fichero_ == "-" ? LeeDatosEntradaEstandar(Datos(), ventana, fichero_, manejador)
-                                                   : LeeDatos(Datos(), ventana, fichero_, manejador);
+        const ResultadoFichero r =
+            fichero_ == "-" ? LeeDatosEntradaEstandar(Datos(), ventana, fichero_, manejador)
+                            : LeeDatos(Datos(), ventana, fichero_, manejador);
         // Lo que un manejador de la ventana habría mostrado también es un error
         // de la lectura.
         for (const std::string& m : interaccion_.SacaMensajes()) {

@@ -42,7 +42,8 @@ std::optional<std::string> EscribeFicheroEntero(const std::string& ruta, std::st
     const QString nombre = QString::fromStdString(ruta);
     if (EsEspecial(QFileInfo(nombre))) {
         QFile destino(nombre);
-        if (!destino.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !EscribeTodo(destino, contenido))
+        if (!destino.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+            !EscribeTodo(destino, contenido))
             return Texto(destino);
         destino.close();
         if (destino.error() != QFileDevice::NoError)

@@ -23,5 +23,6 @@ enum class CarpetaSinPermiso {
 //
 // Devuelve el texto del sistema cuando falla ("No space left on device",
 // "Permission denied"...), nada cuando quedó escrito entero.
-std::optional<std::string> EscribeFicheroEntero(const std::string& ruta, std::string_view contenido,
-                                                CarpetaSinPermiso sinPermiso = CarpetaSinPermiso::Falla);
+std::optional<std::string>
+EscribeFicheroEntero(const std::string& ruta, std::string_view contenido,
+                     CarpetaSinPermiso sinPermiso = CarpetaSinPermiso::Falla);

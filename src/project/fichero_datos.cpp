@@ -303,7 +303,9 @@ std::string PreguntaAjenos(const std::vector<char32_t>& ajenos)
         if (QChar::isPrint(cp) && !QChar::isMark(cp))
             lista += QString::fromUcs4(&cp, 1);
         else
-            lista += QStringLiteral("U+%1").arg(static_cast<uint>(cp), 4, 16, QLatin1Char('0')).toUpper();
+            lista += QStringLiteral("U+%1")
+                         .arg(static_cast<uint>(cp), 4, 16, QLatin1Char('0'))
+                         .toUpper();
     }
     if (ajenos.size() > Nombrados)
         lista += QStringLiteral(" …");
@@ -615,13 +617,15 @@ int BuscaEtiqueta(std::string_view linea)
 ResultadoFichero GuardaDatos(DatosCalculo& d, VentanaFichero& ventana, const std::string& ruta)
 {
     if (const auto ajenos = AjenosAWindows1252(ventana);
-        !ajenos.empty() && Mensaje(PreguntaAjenos(ajenos), TituloAtencion, MensajeOkCancelar) != ResultadoOk)
+        !ajenos.empty() &&
+        Mensaje(PreguntaAjenos(ajenos), TituloAtencion, MensajeOkCancelar) != ResultadoOk)
         return ResultadoFichero::Cancelado;
     const QByteArray contenido = ContenidoFichero(d, ventana);
     // Un fichero que se puede escribir en una carpeta que no deja crear otro al
     // lado se escribe en su sitio.
-    if (const auto error = EscribeFicheroEntero(ruta, std::string_view(contenido.constData(), contenido.size()),
-                                                CarpetaSinPermiso::EscribeEnSitio)) {
+    if (const auto error =
+            EscribeFicheroEntero(ruta, std::string_view(contenido.constData(), contenido.size()),
+                                 CarpetaSinPermiso::EscribeEnSitio)) {
         Dialogos().ErrorEstandar(*error);
         return ResultadoFichero::Fallido;
     }
@@ -664,12 +668,14 @@ ResultadoFichero LeeDatos(DatosCalculo& d, VentanaFichero& ventana, const std::s
     return LeeAbierto(d, ventana, fichero, abierto, ruta, manejador);
 }
 
-ResultadoFichero LeeDatosEntradaEstandar(DatosCalculo& d, VentanaFichero& ventana, const std::string& nombre,
+ResultadoFichero LeeDatosEntradaEstandar(DatosCalculo& d, VentanaFichero& ventana,
+                                         const std::string& nombre,
                                          const ManejadorErrorLectura& manejador)
 {
     QFile fichero;
     // La entrada estándar queda abierta al terminar: no es de esta lectura.
-    const bool abierto = fichero.open(STDIN_FILENO, QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
+    const bool abierto =
+        fichero.open(STDIN_FILENO, QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
     return LeeAbierto(d, ventana, fichero, abierto, nombre, manejador);
 }
 

@@ -109,7 +109,8 @@ ResultadoFichero LeeDatos(DatosCalculo& d, VentanaFichero& ventana, const std::s
 
 // La misma lectura de la entrada estándar, hasta su final; nombre es lo que
 // queda en NombreFichero y en el título.
-ResultadoFichero LeeDatosEntradaEstandar(DatosCalculo& d, VentanaFichero& ventana, const std::string& nombre,
+ResultadoFichero LeeDatosEntradaEstandar(DatosCalculo& d, VentanaFichero& ventana,
+                                         const std::string& nombre,
                                          const ManejadorErrorLectura& manejador = {});
 
 // La misma lectura sobre un origen ya abierto (desde el paso de la cabecera);

@@ -387,7 +387,8 @@ TEST(LotePdf, LaVentanaEnUnaPaginaA4Vertical)
     const Resultado f = Ejecuta({"--informe", Fixture("zanja.txt"), "--pdf", imposible});
     EXPECT_EQ(f.estado, EstadoLoteFallido);
     EXPECT_EQ(f.salida, "");
-    EXPECT_EQ(f.errores, imposible.toStdString() + ": No se pudo escribir el PDF: No such file or directory\n");
+    EXPECT_EQ(f.errores, imposible.toStdString() +
+                             ": No se pudo escribir el PDF: No such file or directory\n");
 }
 
 TEST(LotePdf, UnPdfQueNoCabeEnteroFallaYNoTocaElFicheroQueHabia)
@@ -406,8 +407,7 @@ TEST(LotePdf, UnPdfQueNoCabeEnteroFallaYNoTocaElFicheroQueHabia)
     EXPECT_EQ(r.salida, "");
     EXPECT_EQ(r.errores, bueno.toStdString() + ": No se pudo escribir el PDF: File too large\n");
     EXPECT_EQ(LeeFichero(bueno), anterior);
-    EXPECT_EQ(NombresEn(dir.path()),
-              QStringList{"memoria.pdf"});
+    EXPECT_EQ(NombresEn(dir.path()), QStringList{"memoria.pdf"});
 
     if (!QFileInfo::exists("/dev/full"))
         return;
@@ -481,7 +481,10 @@ TEST(LotePrograma, ElEjecutableSinPantallaYSusEstados)
         p.closeWriteChannel();
         EXPECT_TRUE(p.waitForFinished(60000));
         EXPECT_EQ(p.exitCode(), 0) << entrada;
-        EXPECT_EQ(Json(p.readAllStandardOutput().toStdString())["etiquetas"].toObject()["LDres"].toString(), " Clase 90")
+        EXPECT_EQ(Json(p.readAllStandardOutput().toStdString())["etiquetas"]
+                      .toObject()["LDres"]
+                      .toString(),
+                  " Clase 90")
             << entrada;
     }
 

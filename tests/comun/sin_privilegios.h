@@ -15,7 +15,8 @@ public:
         if (syscall(SYS_capget, &cabecera_, anteriores_) != 0)
             return;
         __user_cap_data_struct nuevas[2] = {anteriores_[0], anteriores_[1]};
-        nuevas[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        nuevas[0].effective &=
+            ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
         activo_ = syscall(SYS_capset, &cabecera_, nuevas) == 0;
     }
     ~SinPrivilegios()

@@ -515,7 +515,8 @@ TEST_F(FicheroDatos, FicheroDemasiadoGrandeNoSeLeeYNoCambiaNada)
     std::filesystem::resize_file(grande, TamanoMaximoFicheroDatos + 1);
     const std::string justo = carpeta / "justo.txt";
     // Una sola línea de valor de casi 4 MiB: se corta a 255 caracteres.
-    EscribeBytes(justo, Contenido({E(33), E(39)}) + std::string(TamanoMaximoFicheroDatos - 200, 'v'));
+    EscribeBytes(justo,
+                 Contenido({E(33), E(39)}) + std::string(TamanoMaximoFicheroDatos - 200, 'v'));
 
     std::vector<std::string> rutas = {grande};
     if (std::filesystem::exists("/dev/zero"))

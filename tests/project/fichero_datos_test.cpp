@@ -338,8 +338,9 @@ TEST_F(FicheroDatos, CaracteresAjenosAWindows1252SePreguntanUnaVez)
         std::optional<std::string> nombrados; // nullopt: no hay pregunta
     };
     // 22 letras griegas: se nombran las 20 primeras.
-    const std::vector<std::string> griegas = {"α", "β", "γ", "δ", "ε", "ζ", "η", "θ", "ι", "κ", "λ",
-                                              "μ", "ν", "ξ", "ο", "π", "ρ", "ς", "σ", "τ", "υ", "φ"};
+    const std::vector<std::string> griegas = {"α", "β", "γ", "δ", "ε", "ζ", "η", "θ",
+                                              "ι", "κ", "λ", "μ", "ν", "ξ", "ο", "π",
+                                              "ρ", "ς", "σ", "τ", "υ", "φ"};
     std::string muchos, veinte;
     for (std::size_t i = 0; i < griegas.size(); ++i) {
         muchos += griegas[i];
@@ -393,8 +394,8 @@ TEST_F(FicheroDatos, CarpetaQueNoDejaCrearFicherosSeGuardaEnElSitio)
     const std::string nuevo = carpeta / "cerrada/nuevo.txt";
     std::filesystem::create_directory(carpeta / "cerrada");
     EscribeBytes(existente, "el fichero anterior\r\n");
-    std::filesystem::permissions(carpeta / "cerrada",
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(carpeta / "cerrada", std::filesystem::perms::owner_read |
+                                                          std::filesystem::perms::owner_exec);
     {
         SinPrivilegios sinRoot; // también como root la carpeta no deja crear nada
         EXPECT_EQ(GuardaDatos(d, ventana, existente), ResultadoFichero::Correcto);

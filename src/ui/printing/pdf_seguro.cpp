@@ -34,6 +34,7 @@ std::optional<std::string> EscribePdfSeguro(const QPrinter& impresora, const QSt
     const QByteArray bytes = memoria.data();
     if (!bytes.trimmed().endsWith("%%EOF"))
         return "el PDF quedó incompleto";
-    return EscribeFicheroEntero(impresora.outputFileName().toStdString(),
-                                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return EscribeFicheroEntero(
+        impresora.outputFileName().toStdString(),
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

@@ -93,8 +93,7 @@ TEST(ImpresionEnFichero, UnPdfQueNoSeEscribeEnteroAvisaYNoTocaElQueHabia)
         EXPECT_EQ(mensajes[0].texto, TextoFalloImpresora);
         EXPECT_EQ(mensajes[0].titulo, TituloAtencionImpresora);
         EXPECT_EQ(Bytes(bueno), anterior);
-        EXPECT_EQ(NombresEn(dir.path()),
-                  QStringList{"memoria.pdf"});
+        EXPECT_EQ(NombresEn(dir.path()), QStringList{"memoria.pdf"});
     }
     EXPECT_FALSE(QFileInfo("/dev/full").isFile());
 

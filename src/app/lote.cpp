@@ -180,7 +180,7 @@ int EjecutaLineaOrdenes(const QStringList& argumentos, std::ostream& salida, std
     PeticionLote p;
     if (const auto uso =
             LeeArgumentosLote(argumentos.isEmpty() ? QStringList{NombrePrograma} : argumentos, p)) {
-        errores << NombrePrograma << ": " << *uso << '\n'
+        errores << NombrePrograma << ": " << TextoVisible(*uso) << '\n'
                 << "Pruebe «" << NombrePrograma << " --help» para ver el uso.\n";
         return EstadoLoteUsoIncorrecto;
     }
@@ -195,7 +195,7 @@ int EjecutaLineaOrdenes(const QStringList& argumentos, std::ostream& salida, std
     try {
         return Lote(p, salida, errores).Ejecuta();
     } catch (const std::exception& e) {
-        errores << NombrePrograma << ": " << e.what() << '\n';
+        errores << NombrePrograma << ": " << TextoVisible(e.what()) << '\n';
         return EstadoLoteFallido;
     }
 }

@@ -328,6 +328,10 @@ TEST(LoteUso, AyudaVersionYArgumentosQueNoValen)
     EXPECT_EQ(Ejecuta({"--calcular"}).errores,
               "calculo-tubos: opción desconocida: --calcular\nPruebe «calculo-tubos --help» para "
               "ver el uso.\n");
+    // Tampoco un argumento lleva caracteres de control al terminal.
+    EXPECT_EQ(Ejecuta({"--informe", datos, "so\x1b[2Jbra"})
+                  .errores.rfind("calculo-tubos: argumento de más: so\\x1b[2Jbra\n", 0),
+              0u);
 }
 
 TEST(LoteUso, UnSoloFicheroSinOpcionesEsElProgramaDeEscritorio)

@@ -117,13 +117,7 @@ long double motor::CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long 
             break;
         case ZanjaTerraplenada: {
             const long double b = d.b;
-            // Plano de igual asiento de la zanja terraplenada según h2r/b.
-            const long double r = d.h2r / b;
-            const long double coef = r <= 0.5L   ? 0.6L
-                                     : r <= 1.0L ? 1.52L
-                                     : r <= 1.5L ? 2.515L
-                                                 : 4.46L;
-            d.ho = Vigila(coef * b);
+            d.ho = Vigila(PlanoZanjaTerraplenada(b, d.h2r));
             const long double ho = d.ho;
             const long double xb = 2.0L * K * H / b;
             if (H <= ho) {
@@ -156,4 +150,11 @@ long double motor::CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long 
         texto = TextoErrorRelleno;
         return 0.0L;
     }
+}
+
+long double PlanoZanjaTerraplenada(long double b, long double h2r)
+{
+    const long double r = h2r / b;
+    const long double coef = r <= 0.5L ? 0.6L : r <= 1.0L ? 1.52L : r <= 1.5L ? 2.515L : 4.46L;
+    return coef * b;
 }

@@ -30,3 +30,9 @@ inline constexpr const char* TextoErrorRelleno = "Error calculando la carga del 
 // como estaban.
 long double CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long double H,
                          std::string& texto);
+
+// Plano de igual asiento de la zanja terraplenada, en metros sobre el plano de
+// clave, para la anchura b y la altura h2r de la base del terraplén: según
+// r = h2r/b, 0.6·b hasta 0.5, 1.52·b hasta 1, 2.515·b hasta 1.5 y 4.46·b por
+// encima (cada límite es del tramo inferior). Sin redondear a Real48.
+long double PlanoZanjaTerraplenada(long double b, long double h2r);

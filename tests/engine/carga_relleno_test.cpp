@@ -105,24 +105,48 @@ TEST(CargaRelleno, ValoresDeMarston)
 
 TEST(CargaRelleno, PlanoDeLaZanjaTerraplenada)
 {
-    // Bajo su plano de igual asiento la zanja terraplenada usa el coeficiente de la
-    // zanja; sobre él, otro. Con b = 1 el plano es 0.6, 1.52, 2.515 o 4.46 según h2r.
+    // El plano según r = h2r/b; cada límite de r es del tramo inferior.
+    const long double encima = 1e-9L;
     struct Caso {
-        long double h2r, H;
-        bool bajoElPlano;
+        long double h2r;
+        const char* plano;
     };
     const Caso casos[] = {
-        {0.5L, 1.0L, false}, {0.6L, 1.0L, true},  {1.0L, 2.0L, false}, {1.0L, Real48(1.52L), true},
-        {1.2L, 2.0L, true},  {1.5L, 2.6L, false}, {1.6L, 2.6L, true},
+        {0, "1.2"},
+        {1.0L, "1.2"},
+        {1.0L + encima, "3.04"},
+        {2.0L, "3.04"},
+        {2.0L + encima, "5.03"},
+        {3.0L, "5.03"},
+        {3.0L + encima, "8.92"},
+        {10, "8.92"},
     };
+    for (const auto& c : casos)
+        EXPECT_EQ(FormatoReal(PlanoZanjaTerraplenada(2, c.h2r)), c.plano)
+            << static_cast<double>(c.h2r);
+}
+
+TEST(CargaRelleno, AlturaJustoEnElPlanoDeLaZanjaTerraplenada)
+{
+    // Hasta su plano de igual asiento (incluido) la zanja terraplenada usa el
+    // coeficiente de la zanja; por encima, otro. Con b = 1 el plano es 0.6, 1.52,
+    // 2.515 o 4.46 según h2r. Los dos coeficientes empalman con la misma pendiente
+    // en el plano: un milímetro por encima ya se distinguen en un Real48.
+    struct Caso {
+        long double h2r, plano;
+    };
+    const Caso casos[] = {{0.5L, 0.6L}, {1.0L, 1.52L}, {1.5L, 2.515L}, {1.6L, 4.46L}};
     for (const auto& c : casos) {
-        DatosCalculo zt = Registro(ZanjaTerraplenada, SueloCompacto, 1, 0.8L, c.h2r);
-        DatosCalculo z = Registro(Zanja, SueloCompacto, 1, 0.8L);
-        std::string texto;
-        CargaRelleno(zt, ArenaArcillosa, c.H, texto);
-        CargaRelleno(z, ArenaArcillosa, c.H, texto);
-        EXPECT_EQ(zt.Czt == z.Cz, c.bajoElPlano)
-            << "h2r " << static_cast<double>(c.h2r) << " H " << static_cast<double>(c.H);
+        const long double enElPlano = Real48(c.plano);
+        for (const long double H : {enElPlano, enElPlano + 1e-3L}) {
+            DatosCalculo zt = Registro(ZanjaTerraplenada, SueloCompacto, 1, 0.8L, c.h2r);
+            DatosCalculo z = Registro(Zanja, SueloCompacto, 1, 0.8L);
+            std::string texto;
+            CargaRelleno(zt, ArenaArcillosa, H, texto);
+            CargaRelleno(z, ArenaArcillosa, H, texto);
+            EXPECT_EQ(zt.Czt == z.Cz, H == enElPlano)
+                << "h2r " << static_cast<double>(c.h2r) << " H " << static_cast<double>(H);
+        }
     }
 }
 

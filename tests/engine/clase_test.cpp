@@ -33,6 +33,23 @@ TEST(CalculaClase, CargasYClase)
     EXPECT_EQ(d.TextoClase, " Clase 90");
 }
 
+TEST(ClaseMinima, CadaLimiteEsDeLaClaseInferior)
+{
+    struct Caso {
+        long double q;
+        int clase;
+    };
+    const Caso casos[] = {{0, 60}, {60, 60}, {90, 90}, {135, 135}, {180, 180}, {1e9L, 0}};
+    for (const auto& c : casos)
+        EXPECT_EQ(ClaseMinima(c.q), c.clase) << static_cast<double>(c.q);
+    const int siguiente[] = {90, 135, 180, 0};
+    const long double limites[] = {60, 90, 135, 180};
+    for (std::size_t i = 0; i < std::size(limites); ++i) {
+        const long double encima = std::nextafter(limites[i], 1e9L);
+        EXPECT_EQ(ClaseMinima(encima), siguiente[i]) << static_cast<double>(limites[i]);
+    }
+}
+
 TEST(CalculaClase, LimitesDeClase)
 {
     // El factor de apoyo se elige para que la carga de cálculo guardada sea la buscada.

@@ -1,6 +1,7 @@
 #include "ui/report/contenido_informe.h"
 
 #include "engine/apoyo_terraplen.h"
+#include "engine/carga_relleno.h"
 #include "engine/clase.h"
 #include "project/formato.h"
 #include "project/interaccion.h"
@@ -35,17 +36,13 @@ std::vector<std::string> PrimerasLineas(const std::vector<std::string>& lineas, 
     return r;
 }
 
-// Plano de igual asiento de la zanja terraplenada según h2r/b, tal como lo
-// guarda la carga del relleno antes de calcular Czt. Sin b no existe y vale el
-// ho del registro.
-long double PlanoZanjaTerraplenada(const DatosCalculo& d)
+// Plano de igual asiento de la zanja terraplenada, tal como lo guarda la carga
+// del relleno antes de calcular Czt. Sin b no existe y vale el ho del registro.
+long double PlanoMostrado(const DatosCalculo& d)
 {
     if (d.b == 0.0L)
         return d.ho;
-    const long double b = d.b;
-    const long double r = d.h2r / b;
-    const long double coef = r <= 0.5L ? 0.6L : r <= 1.0L ? 1.52L : r <= 1.5L ? 2.515L : 4.46L;
-    return Real48(coef * b);
+    return Real48(PlanoZanjaTerraplenada(d.b, d.h2r));
 }
 
 class Constructor {
@@ -132,7 +129,7 @@ public:
         case Terraplen: c_.Formula = hr <= ho_ ? "Formula2" : "Formula3"; break;
         case ZanjaTerraplenada:
             if (d_.RigeTerraplen == 0) {
-                ho_ = PlanoZanjaTerraplenada(d_);
+                ho_ = PlanoMostrado(d_);
                 c_.Formula = hr <= ho_ ? "Formula4" : "Formula5";
             } else {
                 c_.Formula = hr <= ho_ ? "Formula2" : "Formula3";
@@ -323,15 +320,12 @@ const std::vector<std::string>& NombresEtiquetasInforme()
 
 bool ExcedeFranja(long double C1, long double C2)
 {
-    if (C1 <= 60.0L)
-        return C2 > 60.0L;
-    if (C1 <= 90.0L)
-        return C2 > 90.0L;
-    if (C1 <= 135.0L)
-        return C2 > 135.0L;
-    if (C1 <= 180.0L)
-        return C2 > 180.0L;
-    return false;
+    const int clase = ClaseMinima(C1);
+    if (clase == 0)
+        return false;
+    // Por encima de la última clase ClaseMinima da 0.
+    const int otra = ClaseMinima(C2);
+    return otra > clase || (otra == 0 && C2 > C1);
 }
 
 std::string BuscaAlturaValida(DatosCalculo& d, long double C1, const SondaCarga& sonda)

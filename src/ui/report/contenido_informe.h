@@ -87,6 +87,6 @@ std::string BuscaAlturaValida(DatosCalculo& d, long double C1);
 // La misma búsqueda con otra sonda en lugar de la de CalculaClase.
 std::string BuscaAlturaValida(DatosCalculo& d, long double C1, const SondaCarga& sonda);
 
-// true cuando la carga C2 pasa de la franja de clase de C1 (hasta 60, 90, 135,
-// 180); por encima de 180 no pasa nunca.
+// true cuando la carga C2 pasa de la franja de clase de C1 (la de ClaseMinima);
+// por encima de la última clase no pasa nunca.
 bool ExcedeFranja(long double C1, long double C2);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -289,9 +290,24 @@ TEST(ContenidoInforme, ZanjaTerraplenadaUsaSuPlanoDeIgualAsiento)
     // El registro guarda el plano del terraplén, como lo deja la carga del relleno.
     EXPECT_EQ(FormatoReal(d.ho), "1.77");
 
-    d = registro();
-    d.hr = 2;
-    EXPECT_EQ(Informe(d, c).Formula, "Formula4");
+    // Con hr justo en el plano, la fórmula de debajo; con algo más, la de encima.
+    // Con b 1.5 el plano es 0.6, 1.52, 2.515 o 4.46 veces b según h''r; con De 2
+    // la carga de la zanja terraplenada es la menor.
+    struct Plano {
+        long double h2r, plano;
+    };
+    for (const Plano p :
+         {Plano{0.75L, 0.9L}, Plano{1.5L, 2.28L}, Plano{2.25L, 3.7725L}, Plano{2.5L, 6.69L}}) {
+        const long double enElPlano = Real48(p.plano);
+        for (const long double hr : {enElPlano, enElPlano + 1e-6L}) {
+            d = registro();
+            d.h2r = p.h2r;
+            d.hr = hr;
+            d.De = 2;
+            EXPECT_EQ(Informe(d, c).Formula, hr == enElPlano ? "Formula4" : "Formula5")
+                << double(p.h2r) << " " << double(hr);
+        }
+    }
 
     // Con la carga del terraplén menor se muestra como una zanja.
     d = registro();
@@ -526,4 +542,9 @@ TEST(BuscaAlturaValida, FranjasDeClase)
                           {75, 10, false}};
     for (const Caso& k : casos)
         EXPECT_EQ(ExcedeFranja(k.C1, k.C2), k.excede) << double(k.C1) << " " << double(k.C2);
+    // Una carga justo en el límite sigue en su franja; la siguiente ya no.
+    for (const long double limite : {60.0L, 90.0L, 135.0L, 180.0L}) {
+        EXPECT_FALSE(ExcedeFranja(limite, limite)) << double(limite);
+        EXPECT_TRUE(ExcedeFranja(limite, std::nextafter(limite, 1e9L))) << double(limite);
+    }
 }

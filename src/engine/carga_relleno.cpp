@@ -86,9 +86,31 @@ long double CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long double 
     return motor::CargaRelleno(d, tipoRelleno, H, texto, true);
 }
 
-long double motor::CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long double H,
-                                std::string& texto, bool redactaAviso)
+CargasComparadas ComparaCargasRelleno(const DatosCalculo& d, std::uint8_t tipoRelleno, long double H)
 {
+    motor::AmbitoFallos ambito;
+    DatosCalculo copia = d;
+    std::string texto;
+    CargasComparadas cargas;
+    motor::CargaRelleno(copia, tipoRelleno, H, texto, false, &cargas);
+    // Como se guardan las cargas (y como las escribe el aviso).
+    try {
+        cargas.instalacion = Real48(cargas.instalacion);
+        cargas.terraplen = Real48(cargas.terraplen);
+    } catch (const ErrorComaFlotante&) {
+        motor::BorraFallos();
+        return {};
+    }
+    cargas.Cz = copia.Cz;
+    cargas.Czt = copia.Czt;
+    cargas.Ct = copia.Ct;
+    return cargas;
+}
+
+long double motor::CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long double H,
+                                std::string& texto, bool redactaAviso, CargasComparadas* comparadas)
+{
+    CargasComparadas cargas;
     try {
         AplicaRelleno(d, tipoRelleno);
         const long double K = d.LambdaMi;
@@ -102,6 +124,9 @@ long double motor::CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long 
             d.Cz = Vigila((1.0L - std::exp(-xb)) / xb);
             const long double qz = Vigila(d.Cz * gamma * H * b);
             const long double qt = CargaTerraplen(d, K, gamma, H);
+            cargas.instalacion = qz;
+            cargas.terraplen = qt;
+            cargas.rigeTerraplen = qz > qt;
             d.RigeTerraplen = 0;
             resultado = qz;
             if (qz > qt) {
@@ -114,6 +139,8 @@ long double motor::CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long 
         case Terraplen:
             d.RigeTerraplen = 0;
             resultado = CargaTerraplen(d, K, gamma, H);
+            cargas.instalacion = resultado;
+            cargas.terraplen = resultado;
             break;
         case ZanjaTerraplenada: {
             const long double b = d.b;
@@ -129,6 +156,9 @@ long double motor::CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long 
             const long double qzt = Vigila(d.Czt * gamma * H * b);
             const long double qt =
                 CargaTerraplen(d, K, gamma, H); // deja en ho el plano del terraplén
+            cargas.instalacion = qzt;
+            cargas.terraplen = qt;
+            cargas.rigeTerraplen = qzt > qt;
             d.RigeTerraplen = 0;
             resultado = qzt;
             if (qzt > qt) {
@@ -143,11 +173,15 @@ long double motor::CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long 
         motor::CompruebaCabe(Vigila(resultado)); // quien llama lo guarda
         if (!aviso.empty())
             texto = std::move(aviso);
+        if (comparadas)
+            *comparadas = cargas;
         return resultado;
     } catch (const ErrorComaFlotante&) {
         motor::BorraFallos();
         d.RigeTerraplen = 0;
         texto = TextoErrorRelleno;
+        if (comparadas)
+            *comparadas = {};
         return 0.0L;
     }
 }

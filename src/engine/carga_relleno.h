@@ -36,3 +36,22 @@ long double CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long double 
 // r = h2r/b, 0.6·b hasta 0.5, 1.52·b hasta 1, 2.515·b hasta 1.5 y 4.46·b por
 // encima (cada límite es del tramo inferior). Sin redondear a Real48.
 long double PlanoZanjaTerraplenada(long double b, long double h2r);
+
+// Las dos cargas del relleno entre las que elige la regla de la menor, en kN/m:
+// la de la instalación del registro (Marston en zanja o en zanja terraplenada;
+// en terraplén, la del terraplén) y la del mismo tubo en terraplén.
+struct CargasComparadas {
+    long double instalacion = 0.0L;
+    long double terraplen = 0.0L;
+    bool rigeTerraplen = false; // la regla tomó la del terraplén
+    // Coeficientes de Marston de esas cargas: Cz en zanja, Czt en zanja
+    // terraplenada, Ct del terraplén (0 los que la instalación no calcula).
+    long double Cz = 0.0L;
+    long double Czt = 0.0L;
+    long double Ct = 0.0L;
+};
+
+// Las dos cargas de la altura H con el tipo de relleno dado, calculadas como
+// CargaRelleno las calcula, sobre una copia del registro (que no cambia), y
+// redondeadas a Real48 como se guarda qr. Si el cálculo falla, las dos son 0.
+CargasComparadas ComparaCargasRelleno(const DatosCalculo& d, std::uint8_t tipoRelleno, long double H);

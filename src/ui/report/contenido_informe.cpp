@@ -1,6 +1,5 @@
 #include "ui/report/contenido_informe.h"
 
-#include "engine/apoyo_terraplen.h"
 #include "engine/carga_relleno.h"
 #include "engine/clase.h"
 #include "project/formato.h"
@@ -318,52 +317,21 @@ const std::vector<std::string>& NombresEtiquetasInforme()
     return nombres;
 }
 
-bool ExcedeFranja(long double C1, long double C2)
+std::string TextoAlturaValida(const std::optional<long double>& altura)
 {
-    const int clase = ClaseMinima(C1);
-    if (clase == 0)
-        return false;
-    // Por encima de la última clase ClaseMinima da 0.
-    const int otra = ClaseMinima(C2);
-    return otra > clase || (otra == 0 && C2 > C1);
+    if (!altura)
+        return "(Válido para hr superiores a 1000 m.)";
+    return "(Válido para hr <=" + F(*altura) + " m.)";
 }
 
 std::string BuscaAlturaValida(DatosCalculo& d, long double C1, const SondaCarga& sonda)
 {
-    const DatosCalculo guardado = d;
-    const bool conClase = d.TipoInstalacion == Terraplen && EsClaseTerraplen(d.TipoApoyo);
-    auto excede = [&] {
-        if (conClase)
-            d.Fap = FactorApoyoTerraplen(d.n, d.hr, d.De, d.TipoApoyo + 1);
-        return ExcedeFranja(C1, sonda(d));
-    };
-    std::string texto;
-    for (int i = 0; i < 100; ++i) {
-        d.hr += 10.0L;
-        if (excede())
-            break;
-    }
-    d.hr -= 10.0L;
-    for (int i = 0; i < 100; ++i) {
-        d.hr += 0.1L;
-        if (excede()) {
-            texto = "(Válido para hr <=" + F(d.hr - 0.1L) + " m.)";
-            break;
-        }
-    }
-    if (texto.empty())
-        texto = "(Válido para hr superiores a 1000 m.)";
-    d = guardado;
-    return texto;
+    return TextoAlturaValida(AlturaValida(d, C1, sonda));
 }
 
 std::string BuscaAlturaValida(DatosCalculo& d, long double C1)
 {
-    return BuscaAlturaValida(d, C1, [](DatosCalculo& r) {
-        long double C2 = 0.0L;
-        CalculaClase(r, r.TipoRelleno, r.Fap, C2);
-        return C2;
-    });
+    return TextoAlturaValida(AlturaValida(d, C1));
 }
 
 ContenidoInforme CalculaInforme(DatosCalculo& d, const TextosVentanaPrincipal& textos,

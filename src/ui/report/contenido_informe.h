@@ -8,6 +8,7 @@
 // altura de relleno válida. La ventana solo lo pone en pantalla; la salida por
 // línea de órdenes lo escribe tal cual.
 
+#include "engine/altura_valida.h"
 #include "project/datos_calculo.h"
 
 #include <functional>
@@ -74,19 +75,13 @@ using RespuestaMensaje =
 ContenidoInforme CalculaInforme(DatosCalculo& d, const TextosVentanaPrincipal& textos,
                                 const RespuestaMensaje& responde);
 
-// Carga de cálculo de una sonda de la búsqueda con el registro tal como está.
-using SondaCarga = std::function<long double(DatosCalculo& d)>;
-
-// Mayor altura de relleno para la que se mantiene la clase de la carga de
-// cálculo C1: sube hr de 10 en 10 y después de 0.1 en 0.1 (cada paso guardado
-// como Real48) hasta que la carga de una sonda pasa de la franja de C1. En
-// terraplén con una clase de apoyo (TipoApoyo 0 a 2) cada sonda toma el factor
-// de apoyo de su altura; en otro caso Fap no cambia. Devuelve el texto de
-// LDhrMax y deja el registro exactamente como lo encontró.
+// Texto de LDhrMax: la mayor altura de relleno para la que se mantiene la
+// clase de la carga de cálculo C1 (AlturaValida, engine/altura_valida.h), como
+// "(Válido para hr <=13.4 m.)", o "(Válido para hr superiores a 1000 m.)"
+// cuando la búsqueda no la encuentra. Deja el registro como lo encontró.
 std::string BuscaAlturaValida(DatosCalculo& d, long double C1);
-// La misma búsqueda con otra sonda en lugar de la de CalculaClase.
+// La misma búsqueda con otra sonda en lugar de la de la memoria (CargaSonda).
 std::string BuscaAlturaValida(DatosCalculo& d, long double C1, const SondaCarga& sonda);
 
-// true cuando la carga C2 pasa de la franja de clase de C1 (la de ClaseMinima);
-// por encima de la última clase no pasa nunca.
-bool ExcedeFranja(long double C1, long double C2);
+// Texto de LDhrMax de una altura válida ya buscada.
+std::string TextoAlturaValida(const std::optional<long double>& altura);

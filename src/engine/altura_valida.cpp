@@ -1,0 +1,53 @@
+#include "engine/altura_valida.h"
+
+#include "engine/apoyo_terraplen.h"
+#include "engine/calculo_interno.h"
+#include "engine/clase.h"
+#include "engine/fallos.h"
+
+long double CargaSonda(DatosCalculo& d)
+{
+    if (d.TipoInstalacion == Terraplen && d.TipoApoyo <= 2)
+        d.Fap = FactorApoyoTerraplen(d.n, d.hr, d.De, d.TipoApoyo + 1);
+    motor::AmbitoFallos ambito;
+    long double carga = 0.0L;
+    // El texto se descarta: no hace falta redactar el aviso.
+    motor::CalculaClase(d, d.TipoRelleno, d.Fap, carga, false);
+    return carga;
+}
+
+bool ExcedeFranja(long double C1, long double C2)
+{
+    const int clase = ClaseMinima(C1);
+    if (clase == 0)
+        return false;
+    // Por encima de la última clase ClaseMinima da 0.
+    const int otra = ClaseMinima(C2);
+    return otra > clase || (otra == 0 && C2 > C1);
+}
+
+std::optional<long double> AlturaValida(DatosCalculo& d, long double C1, const SondaCarga& sonda)
+{
+    const DatosCalculo guardado = d;
+    std::optional<long double> altura;
+    for (int i = 0; i < 100; ++i) {
+        d.hr += 10.0L;
+        if (ExcedeFranja(C1, sonda(d)))
+            break;
+    }
+    d.hr -= 10.0L;
+    for (int i = 0; i < 100; ++i) {
+        d.hr += 0.1L;
+        if (ExcedeFranja(C1, sonda(d))) {
+            altura = d.hr - 0.1L;
+            break;
+        }
+    }
+    d = guardado;
+    return altura;
+}
+
+std::optional<long double> AlturaValida(DatosCalculo& d, long double C1)
+{
+    return AlturaValida(d, C1, CargaSonda);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Curvas de carga de una instalación: la carga de cálculo y las cargas que
+// forman qtotal para cada altura de relleno, de 0.1 m en 0.1 m.
+
+#include "project/datos_calculo.h"
+
+#include <optional>
+#include <vector>
+
+// Cargas de una altura de relleno. Las de la carga de cálculo son las de
+// CargaSonda (engine/altura_valida.h): en terraplén con una clase de apoyo el
+// factor de apoyo es el de esa altura.
+struct PuntoCurvas {
+    long double hr = 0.0L;     // m
+    long double carga = 0.0L;  // carga de cálculo, kN/m²; 0 si el cálculo falló
+    long double fap = 0.0L;    // factor de apoyo usado
+    long double qr = 0.0L;     // tierras, kN/m (tras la regla de la menor)
+    long double qTrafico = 0.0L;
+    long double qPuntual = 0.0L;
+    long double qSuperficie = 0.0L;
+    long double qtotal = 0.0L;
+    // Las dos cargas del relleno que compara la regla de la menor (kN/m): la de
+    // la instalación y la del mismo tubo en terraplén (ComparaCargasRelleno).
+    long double qrInstalacion = 0.0L;
+    long double qrTerraplen = 0.0L;
+    bool rigeTerraplen = false; // la regla tomó la del terraplén
+};
+
+struct CurvasCarga {
+    std::vector<PuntoCurvas> puntos; // hr creciente, de 0.1 m hasta alturaMaxima
+    long double alturaMaxima = 0.0L; // la mayor de 2·hr y 10 m (como mucho AlturaMaximaCurvas)
+    // La altura del registro y su carga de cálculo, la de CalculaClase con el
+    // Fap del registro (la que muestra la memoria).
+    long double hrActual = 0.0L;
+    long double cargaActual = 0.0L;
+    // La mayor altura válida de la memoria (AlturaValida), si la búsqueda la encuentra.
+    std::optional<long double> alturaValida;
+    // Zanja y zanja terraplenada comparan su carga de tierras con la del terraplén.
+    bool comparaTerraplen = false;
+};
+
+// Tope del eje de alturas, m.
+inline constexpr long double AlturaMaximaCurvas = 1000.0L;
+
+// Las curvas de la instalación del registro: alturas k·0.1 m (k = 1, 2...,
+// cada una guardada como Real48) hasta la mayor de 2·hr y 10 m. Trabaja sobre
+// copias: el registro no cambia.
+CurvasCarga CalculaCurvasCarga(const DatosCalculo& d);

@@ -1,0 +1,153 @@
+#include "engine/altura_valida.h"
+#include "engine/apoyo_terraplen.h"
+#include "engine/carga_relleno.h"
+#include "engine/clase.h"
+#include "engine/curvas_carga.h"
+#include "registro_prueba.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// El punto de la altura k·0.1.
+const PuntoCurvas& Punto(const CurvasCarga& c, int k)
+{
+    const PuntoCurvas& p = c.puntos.at(static_cast<std::size_t>(k - 1));
+    EXPECT_EQ(p.hr, Real48(k / 10.0L).valor());
+    return p;
+}
+
+// CalculaClase a la altura del punto con el factor dado, sobre una copia.
+DatosCalculo CalculoA(const DatosCalculo& d, long double hr, long double fap)
+{
+    DatosCalculo c = d;
+    c.hr = hr;
+    long double q = 0;
+    CalculaClase(c, c.TipoRelleno, fap, q);
+    return c;
+}
+
+void EsperaIgual(const PuntoCurvas& p, const DatosCalculo& c)
+{
+    EXPECT_EQ(p.carga, c.CargaCalculo.valor()) << double(p.hr);
+    EXPECT_EQ(p.qr, c.qr.valor());
+    EXPECT_EQ(p.qTrafico, c.qTrafico.valor());
+    EXPECT_EQ(p.qPuntual, c.qPuntual.valor());
+    EXPECT_EQ(p.qSuperficie, c.qSuperficie.valor());
+    EXPECT_EQ(p.qtotal, c.qtotal.valor());
+    EXPECT_EQ(p.rigeTerraplen, c.RigeTerraplen == 1);
+}
+
+} // namespace
+
+TEST(CurvasCarga, ZanjaPuntosDeCalculaClaseYRegistroIntacto)
+{
+    DatosCalculo d = RegistroZanja();
+    d.qp = 5;
+    d.D = 1;
+    d.qs = 1;
+    const DatosCalculo antes = d;
+    const CurvasCarga c = CalculaCurvasCarga(d);
+    EXPECT_TRUE(d == antes);
+    ASSERT_EQ(c.puntos.size(), 100u); // de 0.1 a 10 m
+    EXPECT_EQ(c.alturaMaxima, 10.0L);
+    EXPECT_TRUE(c.comparaTerraplen);
+    for (int k : {1, 3, 20, 37, 100})
+        EsperaIgual(Punto(c, k), CalculoA(d, k / 10.0L, d.Fap));
+    // La altura del registro: la carga de la memoria y su altura válida.
+    DatosCalculo copia = d;
+    long double C1 = 0;
+    CalculaClase(copia, copia.TipoRelleno, copia.Fap, C1);
+    EXPECT_EQ(c.cargaActual, C1);
+    EXPECT_EQ(c.hrActual, 2.0L);
+    EXPECT_EQ(c.alturaValida, AlturaValida(copia, C1));
+    // El tráfico deja de actuar por encima de 4 m.
+    EXPECT_GT(Punto(c, 40).qTrafico, 0.0L);
+    EXPECT_EQ(Punto(c, 41).qTrafico, 0.0L);
+}
+
+TEST(CurvasCarga, LaReglaDeLaMenorCambiaEnUnaAltura)
+{
+    // Con poco relleno la carga del terraplén (γ·H·De) es menor que la de la
+    // zanja (γ·H·b); al crecer H el coeficiente de la zanja baja y manda ella.
+    DatosCalculo d = RegistroZanja();
+    d.De = 0.8L;
+    const CurvasCarga c = CalculaCurvasCarga(d);
+    int cambio = 0;
+    for (std::size_t i = 1; i < c.puntos.size() && !cambio; ++i)
+        if (c.puntos[i].rigeTerraplen != c.puntos[i - 1].rigeTerraplen)
+            cambio = static_cast<int>(i) + 1;
+    ASSERT_GT(cambio, 1);
+    for (int k : {cambio - 1, cambio}) {
+        const PuntoCurvas& p = Punto(c, k);
+        EsperaIgual(p, CalculoA(d, p.hr, d.Fap));
+        EXPECT_EQ(p.qr, std::min(p.qrInstalacion, p.qrTerraplen));
+    }
+    EXPECT_TRUE(Punto(c, cambio - 1).rigeTerraplen);
+    EXPECT_GT(Punto(c, cambio - 1).qrInstalacion, Punto(c, cambio - 1).qrTerraplen);
+    EXPECT_LE(Punto(c, cambio).qrInstalacion, Punto(c, cambio).qrTerraplen);
+    // A 2 m manda la zanja: 28.876 frente a 42.404 del terraplén.
+    const PuntoCurvas& p2 = Punto(c, 20);
+    EXPECT_FALSE(p2.rigeTerraplen);
+    EXPECT_NEAR(double(p2.qrInstalacion), 28.876, 1e-3);
+    EXPECT_NEAR(double(p2.qrTerraplen), 42.404, 1e-3);
+}
+
+TEST(CurvasCarga, TerraplenConClaseSigueElFactorDeApoyoDeCadaAltura)
+{
+    DatosCalculo d = RegistroZanja();
+    d.TipoInstalacion = Terraplen;
+    d.TipoApoyo = 1; // clase B
+    d.n = 0.5L;
+    d.hr = 7.33L;
+    d.Fap = FactorApoyoTerraplen(d.n, d.hr, d.De, 2);
+    const DatosCalculo antes = d;
+    const CurvasCarga c = CalculaCurvasCarga(d);
+    EXPECT_TRUE(d == antes);
+    EXPECT_FALSE(c.comparaTerraplen);
+    ASSERT_EQ(c.puntos.size(), 146u); // hasta 14.6 m, la mayor de 2·hr y 10
+    for (int k : {2, 15, 60, 146}) {
+        const PuntoCurvas& p = Punto(c, k);
+        const long double fap = FactorApoyoTerraplen(d.n, p.hr, d.De, 2);
+        EXPECT_EQ(p.fap, Real48(fap).valor());
+        EsperaIgual(p, CalculoA(d, p.hr, fap));
+        EXPECT_EQ(p.qrInstalacion, p.qrTerraplen);
+    }
+    // Con un factor escrito a mano el factor no cambia con la altura.
+    d.TipoApoyo = ApoyoManual;
+    const CurvasCarga manual = CalculaCurvasCarga(d);
+    EXPECT_EQ(Punto(manual, 15).fap, d.Fap.valor());
+    EsperaIgual(Punto(manual, 15), CalculoA(d, 1.5L, d.Fap));
+}
+
+TEST(CurvasCarga, AlturasExtremasYFallos)
+{
+    DatosCalculo d = RegistroZanja();
+    d.hr = 1e30L; // el eje no pasa del tope
+    CurvasCarga c = CalculaCurvasCarga(d);
+    EXPECT_EQ(c.alturaMaxima, AlturaMaximaCurvas);
+    EXPECT_EQ(c.puntos.size(), 10000u);
+    // Sin diámetro todo cálculo falla: cargas 0.
+    d = RegistroZanja();
+    d.Di = 0;
+    c = CalculaCurvasCarga(d);
+    ASSERT_EQ(c.puntos.size(), 100u);
+    EXPECT_EQ(c.puntos[10].carga, 0.0L);
+    EXPECT_EQ(c.puntos[10].qtotal, 0.0L);
+    EXPECT_FALSE(HayIndicadores());
+}
+
+TEST(ComparaCargasRelleno, LasDosCargasDeLaRegla)
+{
+    DatosCalculo d = RegistroZanja();
+    d.De = 0.8L;
+    const DatosCalculo antes = d;
+    const CargasComparadas c = ComparaCargasRelleno(d, ArenaArcillosa, 2);
+    EXPECT_TRUE(d == antes);
+    EXPECT_NEAR(double(c.instalacion), 28.876, 1e-3);
+    EXPECT_NEAR(double(c.terraplen), 42.404, 1e-3);
+    EXPECT_FALSE(c.rigeTerraplen);
+    const CargasComparadas fallo = ComparaCargasRelleno(d, ArenaArcillosa, 0);
+    EXPECT_EQ(fallo.instalacion, 0.0L);
+    EXPECT_EQ(fallo.terraplen, 0.0L);
+}

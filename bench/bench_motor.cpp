@@ -4,6 +4,7 @@
 #include "engine/apoyo_terraplen.h"
 #include "engine/cargas.h"
 #include "engine/clase.h"
+#include "engine/curvas_carga.h"
 #include "engine/resultados.h"
 #include "engine/tabla_diametros.h"
 
@@ -117,6 +118,28 @@ void BM_CargaTrafico(benchmark::State& estado)
     }
 }
 
+// Las curvas de los gráficos de cargas: 100 alturas de 0.1 a 10 m y la
+// búsqueda de la altura válida.
+void Curvas(benchmark::State& estado, std::uint8_t instalacion)
+{
+    DatosCalculo d = Registro(instalacion);
+    d.TipoApoyo = 0;
+    for (auto _ : estado) {
+        CurvasCarga c = CalculaCurvasCarga(d);
+        benchmark::DoNotOptimize(c);
+    }
+}
+
+void BM_CurvasCarga_Zanja(benchmark::State& estado)
+{
+    Curvas(estado, Zanja);
+}
+
+void BM_CurvasCarga_Terraplen(benchmark::State& estado)
+{
+    Curvas(estado, Terraplen);
+}
+
 } // namespace
 
 BENCHMARK(BM_CalculaClase_Zanja);
@@ -128,3 +151,5 @@ BENCHMARK_CAPTURE(TablaPorDiametros, Zanja340, Zanja)->Unit(benchmark::kMicrosec
 BENCHMARK_CAPTURE(TablaPorDiametros, Terraplen340, Terraplen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FactorApoyoTerraplen);
 BENCHMARK(BM_CargaTrafico);
+BENCHMARK(BM_CurvasCarga_Zanja)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CurvasCarga_Terraplen)->Unit(benchmark::kMicrosecond);

@@ -13,6 +13,7 @@
 #include "ui/main/textos_principal.h"
 #include "ui/main/orden_calcular.h"
 #include "ui/main/orden_calcular_todo.h"
+#include "ui/main/ordenes_graficos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -203,6 +204,7 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre)
     ConectaDialogos(*this);
     ConectaInforme(*this);
     ConectaTablas(*this);
+    ConectaGraficos(*this);
     resize(AnchoCliente, AltoCliente + menuBar()->sizeHint().height());
     CentraEnPantalla(*this);
 

@@ -1,0 +1,63 @@
+#pragma once
+// Ventana "Gráfico de cargas": los dos gráficos de cargas de la instalación
+// del registro (ui/results/graficos_carga.h), calculados al mostrarse sobre una
+// copia del registro. "Imprimir" la saca en una página como las demás
+// ventanas; "Cancelar" y Escape la cierran.
+
+#include "engine/curvas_carga.h"
+#include "project/datos_calculo.h"
+#include "ui/comun/imagen_vectorial.h"
+#include "ui/results/graficos_carga.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// Un gráfico como dibujo vectorial con marca de impresión: se dibuja igual en
+// pantalla y en papel.
+class DibujoGrafico : public ImagenVectorial {
+    Q_OBJECT
+public:
+    explicit DibujoGrafico(QWidget* padre = nullptr);
+    void PonGrafico(const ContenidoGrafico& contenido);
+    const ContenidoGrafico& Grafico() const { return contenido_; }
+    void Dibuja(QPainter& pintor, const QRectF& destino) const override;
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    ContenidoGrafico contenido_;
+};
+
+class TGraficoCargas : public QDialog {
+    Q_OBJECT
+public:
+    explicit TGraficoCargas(const DatosCalculo& datos = Datos(), QWidget* padre = nullptr);
+
+    // Calcula las curvas y pone los gráficos; se ejecuta cada vez que se muestra.
+    void FormShow();
+    const CurvasCarga& Curvas() const { return curvas_; }
+
+    void BImprimirClick();
+    void BAbortarClick();
+
+    QLabel* LTitulo;
+    QLabel* LInstalacion;
+    DibujoGrafico* GraficoCarga;
+    DibujoGrafico* GraficoCargasTubo;
+    QPushButton* BImprimir;
+    QPushButton* BAbortar;
+    QPushButton* CancelBtn;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    const DatosCalculo& datos_;
+    CurvasCarga curvas_;
+};
+
+// Línea de la instalación de la ventana: tipo, relleno y factor de apoyo.
+std::string LineaInstalacionGrafico(const DatosCalculo& d);

@@ -10,6 +10,8 @@
 void EjecutaGraficoCargas(TForm1& ventana)
 {
     TGraficoCargas grafico(Datos(), &ventana);
+    const std::vector<std::string> obra = ventana.LineasTexto(AreaTexto::Obra);
+    grafico.PonObra(obra.empty() ? std::string() : obra.front());
     grafico.exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include "project/formato.h"
 #include "ui/comun/ventanas.h"
+#include "ui/printing/identificacion_pagina.h"
 #include "ui/printing/impresion.h"
 
 #include <QIcon>
@@ -135,6 +136,11 @@ void TGraficoCargas::FormShow()
     LInstalacion->setText(QString::fromStdString(LineaInstalacionGrafico(datos_)));
     GraficoCarga->PonGrafico(GraficoCargaCalculo(curvas_));
     GraficoCargasTubo->PonGrafico(GraficoCargas(curvas_));
+}
+
+IdentificacionPagina TGraficoCargas::Identificacion() const
+{
+    return IdentificacionDe(datos_, obra_, false);
 }
 
 void TGraficoCargas::BImprimirClick()

@@ -7,6 +7,7 @@
 #include "engine/curvas_carga.h"
 #include "project/datos_calculo.h"
 #include "ui/comun/imagen_vectorial.h"
+#include "ui/printing/impresion.h"
 #include "ui/results/graficos_carga.h"
 
 #include <QDialog>
@@ -31,7 +32,7 @@ private:
     ContenidoGrafico contenido_;
 };
 
-class TGraficoCargas : public QDialog {
+class TGraficoCargas : public QDialog, public VentanaIdentificada {
     Q_OBJECT
 public:
     explicit TGraficoCargas(const DatosCalculo& datos = Datos(), QWidget* padre = nullptr);
@@ -39,6 +40,10 @@ public:
     // Calcula las curvas y pone los gráficos; se ejecuta cada vez que se muestra.
     void FormShow();
     const CurvasCarga& Curvas() const { return curvas_; }
+
+    // Primera línea del texto de la obra, para la cabecera de la página impresa.
+    void PonObra(const std::string& primeraLinea) { obra_ = primeraLinea; }
+    IdentificacionPagina Identificacion() const override;
 
     void BImprimirClick();
     void BAbortarClick();
@@ -57,6 +62,7 @@ protected:
 private:
     const DatosCalculo& datos_;
     CurvasCarga curvas_;
+    std::string obra_;
 };
 
 // Línea de la instalación de la ventana: tipo, relleno y factor de apoyo.

@@ -164,6 +164,7 @@ TEST(TGraficoCargas, ImprimeLosDosGraficosComoDibujosVectoriales)
     interaccion.impresion = {true};
     const DatosCalculo d = Zanja2m();
     TGraficoCargas v(d);
+    v.PonObra("Obra de prueba");
     v.show();
     Salida salida;
     PonSalidaImpresion(&salida);
@@ -179,6 +180,10 @@ TEST(TGraficoCargas, ImprimeLosDosGraficosComoDibujosVectoriales)
     }
     EXPECT_EQ(dibujos, 2);
     EXPECT_TRUE(textos.join("").contains("Gráfico de cargas"));
+    // Cabecera y pie de identificación, como en las demás páginas impresas.
+    ASSERT_TRUE(salida.paginas[0].identificacion);
+    EXPECT_EQ(salida.paginas[0].identificacion->obra, "Obra de prueba");
+    EXPECT_EQ(salida.paginas[0].identificacion->fichero, "sin guardar");
     EXPECT_FALSE(textos.join("").contains("Imprimir"));
 
     // En un PDF el gráfico sale como texto y trazos, no como mapa de bits.

@@ -25,7 +25,8 @@ namespace motor {
 // Con `comparadas` recibe además las dos cargas entre las que elige la regla
 // de la menor (la de la instalación y la del terraplén).
 long double CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long double H,
-                         std::string& texto, bool redactaAviso, CargasComparadas* comparadas = nullptr);
+                         std::string& texto, bool redactaAviso,
+                         CargasComparadas* comparadas = nullptr);
 
 std::string CalculaClase(DatosCalculo& d, std::uint8_t tipoRelleno, long double fap,
                          long double& carga, bool redactaAviso);

@@ -86,7 +86,8 @@ long double CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long double 
     return motor::CargaRelleno(d, tipoRelleno, H, texto, true);
 }
 
-CargasComparadas ComparaCargasRelleno(const DatosCalculo& d, std::uint8_t tipoRelleno, long double H)
+CargasComparadas ComparaCargasRelleno(const DatosCalculo& d, std::uint8_t tipoRelleno,
+                                      long double H)
 {
     motor::AmbitoFallos ambito;
     DatosCalculo copia = d;
@@ -101,9 +102,13 @@ CargasComparadas ComparaCargasRelleno(const DatosCalculo& d, std::uint8_t tipoRe
         motor::BorraFallos();
         return {};
     }
-    cargas.Cz = copia.Cz;
-    cargas.Czt = copia.Czt;
-    cargas.Ct = copia.Ct;
+    if (cargas.instalacion != 0.0L || cargas.terraplen != 0.0L) {
+        cargas.Ct = copia.Ct;
+        if (d.TipoInstalacion == Zanja)
+            cargas.Cz = copia.Cz;
+        else if (d.TipoInstalacion == ZanjaTerraplenada)
+            cargas.Czt = copia.Czt;
+    }
     return cargas;
 }
 

@@ -54,4 +54,5 @@ struct CargasComparadas {
 // Las dos cargas de la altura H con el tipo de relleno dado, calculadas como
 // CargaRelleno las calcula, sobre una copia del registro (que no cambia), y
 // redondeadas a Real48 como se guarda qr. Si el cálculo falla, las dos son 0.
-CargasComparadas ComparaCargasRelleno(const DatosCalculo& d, std::uint8_t tipoRelleno, long double H);
+CargasComparadas ComparaCargasRelleno(const DatosCalculo& d, std::uint8_t tipoRelleno,
+                                      long double H);

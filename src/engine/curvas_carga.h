@@ -11,10 +11,10 @@
 // CargaSonda (engine/altura_valida.h): en terraplén con una clase de apoyo el
 // factor de apoyo es el de esa altura.
 struct PuntoCurvas {
-    long double hr = 0.0L;     // m
-    long double carga = 0.0L;  // carga de cálculo, kN/m²; 0 si el cálculo falló
-    long double fap = 0.0L;    // factor de apoyo usado
-    long double qr = 0.0L;     // tierras, kN/m (tras la regla de la menor)
+    long double hr = 0.0L;    // m
+    long double carga = 0.0L; // carga de cálculo, kN/m²; 0 si el cálculo falló
+    long double fap = 0.0L;   // factor de apoyo usado
+    long double qr = 0.0L;    // tierras, kN/m (tras la regla de la menor)
     long double qTrafico = 0.0L;
     long double qPuntual = 0.0L;
     long double qSuperficie = 0.0L;

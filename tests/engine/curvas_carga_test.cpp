@@ -147,6 +147,9 @@ TEST(ComparaCargasRelleno, LasDosCargasDeLaRegla)
     EXPECT_NEAR(double(c.instalacion), 28.876, 1e-3);
     EXPECT_NEAR(double(c.terraplen), 42.404, 1e-3);
     EXPECT_FALSE(c.rigeTerraplen);
+    EXPECT_NEAR(double(c.Cz), 0.751981, 1e-6);
+    EXPECT_NEAR(double(c.Ct), 1.380329, 1e-6);
+    EXPECT_EQ(c.Czt, 0.0L);
     const CargasComparadas fallo = ComparaCargasRelleno(d, ArenaArcillosa, 0);
     EXPECT_EQ(fallo.instalacion, 0.0L);
     EXPECT_EQ(fallo.terraplen, 0.0L);

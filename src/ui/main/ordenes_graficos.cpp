@@ -20,7 +20,8 @@ void ConectaGraficos(TForm1& ventana)
     ventana.Clculos1->addSeparator();
     QAction* grafico = ventana.Clculos1->addAction("&Gráfico de cargas");
     grafico->setObjectName("GraficoCargas1");
-    QObject::connect(grafico, &QAction::triggered, &ventana, [&ventana] { EjecutaGraficoCargas(ventana); });
+    QObject::connect(grafico, &QAction::triggered, &ventana,
+                     [&ventana] { EjecutaGraficoCargas(ventana); });
 }
 
 QAction* OpcionGraficoCargas(const TForm1& ventana)

@@ -47,7 +47,8 @@ std::string LineaInstalacionGrafico(const DatosCalculo& d)
 {
     static const char* const instalaciones[3] = {"Instalación en zanja", "Instalación en terraplén",
                                                  "Instalación en zanja terraplenada"};
-    std::string linea = d.TipoInstalacion <= ZanjaTerraplenada ? instalaciones[d.TipoInstalacion] : "";
+    std::string linea =
+        d.TipoInstalacion <= ZanjaTerraplenada ? instalaciones[d.TipoInstalacion] : "";
     if (d.TipoRelleno <= DefinidoPorUsuario)
         linea += std::string("; relleno: ") + TextosRelleno[d.TipoRelleno];
     linea += "; Di = " + FormatoReal(d.Di * 1000.0L) + " mm";

@@ -78,8 +78,8 @@ ContenidoGrafico GraficoPorAlturas(const CurvasCarga& c, const char* titulo, con
 
 ContenidoGrafico GraficoCargaCalculo(const CurvasCarga& c)
 {
-    ContenidoGrafico g =
-        GraficoPorAlturas(c, "Carga de cálculo según la altura de relleno", "Carga de cálculo (kN/m²)");
+    ContenidoGrafico g = GraficoPorAlturas(c, "Carga de cálculo según la altura de relleno",
+                                           "Carga de cálculo (kN/m²)");
     g.series.push_back(Serie(c, "CARGA DE CÁLCULO", EstiloSerie::Continua, Negro, 2.5,
                              [](const PuntoCurvas& p) { return p.carga; }));
     const double hr = static_cast<double>(c.hrActual);
@@ -92,17 +92,24 @@ ContenidoGrafico GraficoCargaCalculo(const CurvasCarga& c)
                  {"Sin clase", 180, g.yMax, ColorSinClase}};
     if (c.alturaValida && *c.alturaValida <= c.alturaMaxima) {
         const double x = static_cast<double>(*c.alturaValida);
-        g.series.push_back({"Válido para hr ≤ " + F(*c.alturaValida) + " m", EstiloSerie::Discontinua,
-                            Azul, 2, {{x, 0}, {x, g.yMax}}});
+        g.series.push_back({"Válido para hr ≤ " + F(*c.alturaValida) + " m",
+                            EstiloSerie::Discontinua,
+                            Azul,
+                            2,
+                            {{x, 0}, {x, g.yMax}}});
     }
     g.series.push_back({"hr = " + F(c.hrActual) + " m: " + F(c.cargaActual) + " kN/m²",
-                        EstiloSerie::Punto, Rojo, 2, {{hr, carga}}});
+                        EstiloSerie::Punto,
+                        Rojo,
+                        2,
+                        {{hr, carga}}});
     return g;
 }
 
 ContenidoGrafico GraficoCargas(const CurvasCarga& c)
 {
-    ContenidoGrafico g = GraficoPorAlturas(c, "Cargas sobre el tubo según la altura de relleno", "Carga (kN/m)");
+    ContenidoGrafico g =
+        GraficoPorAlturas(c, "Cargas sobre el tubo según la altura de relleno", "Carga (kN/m)");
     auto& s = g.series;
     s.push_back(Serie(c, "Total (qtotal)", EstiloSerie::Continua, Negro, 2.5,
                       [](const PuntoCurvas& p) { return p.qtotal; }));
@@ -120,7 +127,10 @@ ContenidoGrafico GraficoCargas(const CurvasCarga& c)
     g.yMax = TopeRedondo(MayorY(s) * 1.05);
     const double hr = static_cast<double>(c.hrActual);
     if (hr >= 0 && c.hrActual <= c.alturaMaxima)
-        s.push_back({"hr = " + F(c.hrActual) + " m", EstiloSerie::Discontinua, {110, 110, 110}, 1.5,
+        s.push_back({"hr = " + F(c.hrActual) + " m",
+                     EstiloSerie::Discontinua,
+                     {110, 110, 110},
+                     1.5,
                      {{hr, 0}, {hr, g.yMax}}});
     return g;
 }
@@ -155,7 +165,9 @@ QChart* CreaGrafico(const ContenidoGrafico& g)
     grafico->addAxis(ejeX, Qt::AlignBottom);
     grafico->addAxis(ejeY, Qt::AlignLeft);
 
-    const auto color = [](const ColorRgb& c, int alfa = 255) { return QColor(c.r, c.g, c.b, alfa); };
+    const auto color = [](const ColorRgb& c, int alfa = 255) {
+        return QColor(c.r, c.g, c.b, alfa);
+    };
     const auto anade = [&](QAbstractSeries* serie) {
         grafico->addSeries(serie);
         serie->attachAxis(ejeX);

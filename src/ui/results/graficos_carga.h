@@ -23,7 +23,7 @@ struct SerieGrafico {
     std::string nombre; // texto de la leyenda
     EstiloSerie estilo = EstiloSerie::Continua;
     ColorRgb color;
-    double grosor = 2; // píxeles de pantalla
+    double grosor = 2;                             // píxeles de pantalla
     std::vector<std::pair<double, double>> puntos; // x (hr, m), y
 };
 

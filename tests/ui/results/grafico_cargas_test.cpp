@@ -111,9 +111,9 @@ TEST(GraficoCargas, SeriesDeLasCargasYAlternativaDelTerraplen)
     const CurvasCarga zanja = CalculaCurvasCarga(d);
     const ContenidoGrafico g = GraficoCargas(zanja);
     EXPECT_EQ(g.ejeY, "Carga (kN/m)");
-    const std::vector<std::string> esperadas = {"Total (qtotal)", "Tierras (qr)",
-                                                "Tierras como terraplén", "Tráfico", "Puntual",
-                                                "Superficie", "hr = 2 m"};
+    const std::vector<std::string> esperadas = {
+        "Total (qtotal)", "Tierras (qr)", "Tierras como terraplén", "Tráfico", "Puntual",
+        "Superficie",     "hr = 2 m"};
     EXPECT_EQ(Nombres(g), esperadas);
     const SerieGrafico* terraplen = Serie(g, "Tierras como terraplén");
     EXPECT_EQ(terraplen->puntos[29].second, double(zanja.puntos[29].qrTerraplen));

@@ -15,6 +15,6 @@ void AbreTrasPresentacion(TForm1& ventana, QDialog& presentacion, const QString&
     // En cola: la presentación ya ha salido de su bucle modal cuando se abre.
     QObject::connect(
         &presentacion, &QDialog::finished, &ventana,
-        [&ventana, absoluta] { AbreFicheroDatos(Datos(), ventana, absoluta); },
+        [&ventana, absoluta] { AbreFicheroDatos(Datos(), ventana.Modelo(), absoluta); },
         Qt::QueuedConnection);
 }

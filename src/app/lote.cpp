@@ -7,8 +7,7 @@
 #include "project/datos_calculo.h"
 #include "project/fichero_datos.h"
 #include "project/texto_visible.h"
-#include "ui/main/orden_calcular.h"
-#include "ui/main/ventana_principal.h"
+#include "ui/main/modelo_principal.h"
 #include "ui/printing/impresion.h"
 #include "ui/report/contenido_informe.h"
 #include "ui/report/tcalculos.h"
@@ -32,10 +31,14 @@ public:
 
     int Ejecuta()
     {
-        // El registro como al arrancar el programa, y la ventana principal
-        // creada como al arrancar (sin mostrarla).
-        Datos() = DatosCalculo{};
-        TForm1 ventana;
+        // El registro como al arrancar el programa y la ventana principal como
+        // al crearse, en su modelo, sin controles.
+        DatosCalculo& d = Datos();
+        d = DatosCalculo{};
+        ModeloPrincipal ventana(d);
+        ValoresIniciales(d, &ventana);
+        ventana.PintaVariables();
+        ValoresIniciales(d, &ventana);
         interaccion_.SacaMensajes();
         interaccion_.SacaErroresGraves();
 
@@ -45,7 +48,7 @@ public:
         EscritorJson j;
         j.AbreObjeto();
         if (p_.informe) {
-            if (!Informe(TextosDe(ventana), j))
+            if (!Informe(ventana.TextosMemoria(), j))
                 return EstadoLoteFallido;
         } else {
             const auto obra = ventana.LineasTexto(AreaTexto::Obra);

@@ -453,12 +453,7 @@ public:
                 error = Paso();
             } catch (const ErrorDesbordamiento& e) {
                 fuente_.Cierra();
-                anterior_.Restablece();
-                if (manejador_)
-                    manejador_(lineaEtiqueta_, e.what(), true);
-                else
-                    Dialogos().ErrorEstandar(e.what());
-                return ResultadoFichero::Fallido;
+                return Desborda(lineaEtiqueta_, e);
             }
             if (!error.empty() && Informa(lineaEtiqueta_, error, false) != ResultadoOk) {
                 fuente_.Cierra();
@@ -468,7 +463,13 @@ public:
         }
         fuente_.Cierra();
         ventana_.SubeTextosAlPrincipio();
-        ventana_.PintaVariables();
+        // Un número que no cabe al mostrarse (un diámetro en milímetros, por
+        // ejemplo) deshace la apertura como uno que no cabe al leerse.
+        try {
+            ventana_.PintaVariables();
+        } catch (const ErrorComaFlotante& e) {
+            return Desborda(0, e);
+        }
         d_.Modificado = false;
         d_.NombreFichero = ruta;
         ventana_.PonTitulo(TituloAbierto(ruta));
@@ -480,6 +481,17 @@ private:
     {
         ++lineasLeidas_;
         return fuente_.Lee(linea);
+    }
+
+    // Todo como antes de abrir y el error, que siempre para.
+    ResultadoFichero Desborda(int linea, const ErrorComaFlotante& e)
+    {
+        anterior_.Restablece();
+        if (manejador_)
+            manejador_(linea, e.what(), true);
+        else
+            Dialogos().ErrorEstandar(e.what());
+        return ResultadoFichero::Fallido;
     }
 
     int Informa(int linea, const std::string& texto, bool soloCancelar)

@@ -40,7 +40,9 @@ public:
     virtual void PonLineasTexto(AreaTexto area, const std::vector<std::string>& lineas) = 0;
     // Lleva las tres áreas a su primera línea.
     virtual void SubeTextosAlPrincipio() = 0;
-    // Muestra el registro entero; los campos cuyo texto cambia ejecutan su manejador.
+    // Muestra el registro entero; los campos cuyo texto cambia ejecutan su
+    // manejador. Si un número no cabe al mostrarse, deja lo mostrado como estaba
+    // y lanza ErrorComaFlotante.
     virtual void PintaVariables() = 0;
 };
 
@@ -101,7 +103,8 @@ public:
 // pregunta si seguir (OK) o parar (Cancel); al parar, y también cuando un número
 // se sale del rango de Real48 ("Floating point overflow", que siempre para), el
 // registro, las áreas de texto, Modificado, NombreFichero y el título vuelven a
-// como estaban antes de abrir. Sin manejador los errores van a los diálogos de
+// como estaban antes de abrir; lo mismo si un número no cabe al mostrar el
+// registro leído (PintaVariables). Sin manejador los errores van a los diálogos de
 // Dialogos(): DialogoError para los de lectura, ErrorEstandar para el
 // desbordamiento.
 ResultadoFichero LeeDatos(DatosCalculo& d, VentanaFichero& ventana, const std::string& ruta,

@@ -255,6 +255,9 @@ TEST(LoteLectura, ErroresConSuLineaYEstado)
         lineaHr = LineaDe(l, "hr ");
         l[lineaHr] = "   2e40\r";
     });
+    // Se lee bien pero no cabe al mostrarse: Di en milímetros.
+    const QString enorme = FicheroCambiado(
+        dir, "enorme.txt", [&](QList<QByteArray>& l) { l[LineaDe(l, "Di ")] = "   1e36\r"; });
     const QString cabecera = FicheroCambiado(
         dir, "cabecera.txt", [](QList<QByteArray>& l) { l[0].insert(l[0].size() - 1, ' '); });
     const std::string d = danado.toStdString();
@@ -279,6 +282,7 @@ TEST(LoteLectura, ErroresConSuLineaYEstado)
     const Caso fallidos[] = {
         {desborda,
          desborda.toStdString() + ":" + std::to_string(lineaHr) + ": Floating point overflow\n"},
+        {enorme, enorme.toStdString() + ": Floating point overflow\n"},
         {cabecera, cabecera.toStdString() + ":1: Formato incorrecto\n"},
         {falta, falta.toStdString() + ": Error abriendo archivo\n"},
     };

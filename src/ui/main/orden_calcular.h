@@ -1,15 +1,12 @@
 #pragma once
 // Orden "Ca&lcular" de la ventana principal.
 
-class TForm1;
-struct TextosVentanaPrincipal;
+class ModeloPrincipal;
+class QAction;
+class QWidget;
 
-// Textos de la ventana principal que lee la memoria: líneas de las tres áreas
-// de texto y textos mostrados de los desplegables de relleno, base y tráfico.
-TextosVentanaPrincipal TextosDe(const TForm1& ventana);
-
-// CompruebaEs, CompruebaB y después la memoria de cálculo, modal.
-void EjecutaCalcular(TForm1& ventana);
-
-// Conecta la acción Calcular1 de la ventana con EjecutaCalcular.
-void ConectaInforme(TForm1& ventana);
+// CompruebaEs, CompruebaB y después la memoria de cálculo, modal sobre el
+// dueño, con los textos de la ventana que da el modelo.
+void EjecutaCalcular(ModeloPrincipal& modelo, QWidget* dueno);
+// Une la opción del menú con EjecutaCalcular.
+void ConectaInforme(QAction& orden, ModeloPrincipal& modelo, QWidget* dueno);

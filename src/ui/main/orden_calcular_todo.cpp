@@ -1,31 +1,39 @@
 #include "ui/main/orden_calcular_todo.h"
 
-#include "project/datos_calculo.h"
-#include "ui/main/ventana_principal.h"
+#include "ui/main/avisos.h"
+#include "ui/main/modelo_principal.h"
 #include "ui/results/resultado_terraplen.h"
 #include "ui/results/resultado_zanjas.h"
 
 #include <QAction>
 
-void EjecutaCalcularTodo(TForm1& ventana)
+namespace {
+
+template <class Tabla>
+void Muestra(const std::string& obra, QWidget* dueno)
 {
-    ventana.CompruebaB();
-    ventana.CompruebaEs();
-    const std::vector<std::string> obra = ventana.LineasTexto(AreaTexto::Obra);
-    const std::string primeraLinea = obra.empty() ? std::string() : obra.front();
-    if (Datos().TipoInstalacion == Terraplen) {
-        TResultadoTerraplen tabla(&ventana);
-        tabla.PonObra(primeraLinea);
-        tabla.exec();
-    } else {
-        TResultadoZanjas tabla(&ventana);
-        tabla.PonObra(primeraLinea);
-        tabla.exec();
-    }
+    Tabla tabla(dueno);
+    tabla.PonObra(obra);
+    tabla.exec();
 }
 
-void ConectaTablas(TForm1& ventana)
+} // namespace
+
+void EjecutaCalcularTodo(ModeloPrincipal& modelo, QWidget* dueno)
 {
-    QObject::connect(ventana.Calculartodo, &QAction::triggered, &ventana,
-                     [&ventana] { EjecutaCalcularTodo(ventana); });
+    DatosCalculo& d = modelo.Registro();
+    CompruebaB(d);
+    CompruebaEs(d);
+    const std::vector<std::string> obra = modelo.LineasTexto(AreaTexto::Obra);
+    const std::string primeraLinea = obra.empty() ? std::string() : obra.front();
+    if (d.TipoInstalacion == Terraplen)
+        Muestra<TResultadoTerraplen>(primeraLinea, dueno);
+    else
+        Muestra<TResultadoZanjas>(primeraLinea, dueno);
+}
+
+void ConectaTablas(QAction& orden, ModeloPrincipal& modelo, QWidget* dueno)
+{
+    QObject::connect(&orden, &QAction::triggered, &orden,
+                     [&modelo, dueno] { EjecutaCalcularTodo(modelo, dueno); });
 }

@@ -10,7 +10,7 @@
 void EjecutaGraficoCargas(TForm1& ventana)
 {
     TGraficoCargas grafico(Datos(), &ventana);
-    const std::vector<std::string> obra = ventana.LineasTexto(AreaTexto::Obra);
+    const std::vector<std::string> obra = ventana.Modelo().LineasTexto(AreaTexto::Obra);
     grafico.PonObra(obra.empty() ? std::string() : obra.front());
     grafico.exec();
 }

@@ -30,9 +30,9 @@ TEST(Calcular, AvisosYDespuesLaMemoriaModalConLosTextosDeLaVentana)
     d.TipoApoyo = 3;
     d.TipoTrafico = Ninguna;
     d.TipoBase = Roca;
-    ventana.PintaVariables();
-    ventana.PonLineasTexto(AreaTexto::Obra, {"Obra de prueba", "segunda línea"});
-    ventana.PonLineasTexto(AreaTexto::Cliente, {"Cliente"});
+    ventana.Modelo().PintaVariables();
+    ventana.Modelo().PonLineasTexto(AreaTexto::Obra, {"Obra de prueba", "segunda línea"});
+    ventana.Modelo().PonLineasTexto(AreaTexto::Cliente, {"Cliente"});
 
     QString instalacion, obra, trafico;
     bool modal = false;

@@ -54,7 +54,8 @@ TEST_F(CalcularTodo, AvisosEnSuOrdenYTablaSegunLaInstalacion)
     Datos().De = 0.74;
     Datos().b = 1.0; // menos que De + 0.7
     interaccion.respuestas = {ResultadoSi, ResultadoSi};
-    EXPECT_EQ(Ejecuta([&] { EjecutaCalcularTodo(ventana); }), "TResultadoZanjas");
+    EXPECT_EQ(Ejecuta([&] { EjecutaCalcularTodo(ventana.Modelo(), &ventana); }),
+              "TResultadoZanjas");
     const auto mensajes = interaccion.De("Mensaje");
     ASSERT_EQ(mensajes.size(), 2u);
     EXPECT_EQ(mensajes[0].texto.rfind("Es recomendable mantener al menos 0.35 m.", 0), 0u);
@@ -64,9 +65,11 @@ TEST_F(CalcularTodo, AvisosEnSuOrdenYTablaSegunLaInstalacion)
     Datos().AvisoB = false;
     Datos().AvisoEs = false;
     Datos().TipoInstalacion = ZanjaTerraplenada;
-    EXPECT_EQ(Ejecuta([&] { EjecutaCalcularTodo(ventana); }), "TResultadoZanjas");
+    EXPECT_EQ(Ejecuta([&] { EjecutaCalcularTodo(ventana.Modelo(), &ventana); }),
+              "TResultadoZanjas");
     PonTerraplen(Datos());
-    EXPECT_EQ(Ejecuta([&] { EjecutaCalcularTodo(ventana); }), "TResultadoTerraplen");
+    EXPECT_EQ(Ejecuta([&] { EjecutaCalcularTodo(ventana.Modelo(), &ventana); }),
+              "TResultadoTerraplen");
     EXPECT_EQ(Ejecuta([&] { ventana.Calculartodo->trigger(); }), "TResultadoTerraplen");
     EXPECT_EQ(interaccion.De("Mensaje").size(), 2u);
     // La tabla se destruye al cerrarse.

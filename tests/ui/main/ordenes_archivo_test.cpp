@@ -9,6 +9,8 @@
 #include "ui/printing/impresion.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -134,9 +136,9 @@ public:
         f->EditQp->setText("1.5");
         f->EditD->setText("0.75");
         f->EditQs->setText("0.2");
-        f->PonLineasTexto(AreaTexto::Obra,
-                          {"", "Colector de pluviales — tramo 2", "Presupuesto 1.200 €"});
-        f->PonLineasTexto(AreaTexto::Seccion, {"Sección 3-3´"});
+        f->Modelo().PonLineasTexto(AreaTexto::Obra,
+                                   {"", "Colector de pluviales — tramo 2", "Presupuesto 1.200 €"});
+        f->Modelo().PonLineasTexto(AreaTexto::Seccion, {"Sección 3-3´"});
     }
 
     // Zanja terraplenada con la anchura del diálogo de talud y un factor escrito.
@@ -155,7 +157,7 @@ public:
         Elige(f->ComboRelleno, Zahorras);
         Elige(f->ComboBase, SueloNatural);
         Elige(f->ComboTrafico, Ninguna);
-        f->PonLineasTexto(AreaTexto::Cliente, {"Ayuntamiento", "Servicio de aguas", ""});
+        f->Modelo().PonLineasTexto(AreaTexto::Cliente, {"Ayuntamiento", "Servicio de aguas", ""});
     }
 
     QTemporaryDir carpeta;
@@ -168,7 +170,7 @@ TEST_F(OrdenesArchivo, AbrirPreguntaSiHayCambiosYLeeLaRutaElegida)
 {
     const std::string ruta = Ruta("datos.txt");
     CalculoTerraplen();
-    ASSERT_EQ(GuardaDatos(d, *f, ruta), ResultadoFichero::Correcto);
+    ASSERT_EQ(GuardaDatos(d, f->Modelo(), ruta), ResultadoFichero::Correcto);
 
     // Sin cambios: sin pregunta, el diálogo de abrir con su filtro y su extensión.
     f->EditHr->setText("1");
@@ -285,8 +287,8 @@ TEST_F(OrdenesArchivo, LimpiarPreguntaSoloConCambiosYMuestraLosValoresIniciales)
 
     // Recién abierto (sin cambios): se limpia sin pregunta. Mostrar los ceros
     // ejecuta los manejadores, así que queda modificado y abrir pregunta.
-    ASSERT_EQ(GuardaDatos(d, *f, ruta), ResultadoFichero::Correcto);
-    ASSERT_EQ(LeeDatos(d, *f, ruta), ResultadoFichero::Correcto);
+    ASSERT_EQ(GuardaDatos(d, f->Modelo(), ruta), ResultadoFichero::Correcto);
+    ASSERT_EQ(LeeDatos(d, f->Modelo(), ruta), ResultadoFichero::Correcto);
     io.llamadas.clear();
     f->LimpiarDatos1->trigger();
     EXPECT_TRUE(io.llamadas.empty());
@@ -297,7 +299,7 @@ TEST_F(OrdenesArchivo, LimpiarPreguntaSoloConCambiosYMuestraLosValoresIniciales)
     EXPECT_EQ(f->EditDi->currentText(), "0");
     EXPECT_EQ(f->ComboRelleno->currentIndex(), ArenaArcillosa);
     EXPECT_FALSE(f->PanelNoRellenoUsuario->isHidden());
-    EXPECT_TRUE(f->LineasTexto(AreaTexto::Obra).empty());
+    EXPECT_TRUE(f->Modelo().LineasTexto(AreaTexto::Obra).empty());
     EXPECT_EQ(d.TipoApoyo, 1); // ValoresIniciales no lo toca
     EXPECT_TRUE(d.Modificado);
 
@@ -377,7 +379,7 @@ TEST_F(OrdenesArchivo, AperturaParadaDejaLaPantallaYElTituloComoEstaban)
     // bloques de texto y de varios valores ya leídos.
     CalculoZanjaTerraplenada();
     const std::string otra = Ruta("otra.txt");
-    ASSERT_EQ(GuardaDatos(d, *f, otra), ResultadoFichero::Correcto);
+    ASSERT_EQ(GuardaDatos(d, f->Modelo(), otra), ResultadoFichero::Correcto);
     const QByteArray bueno = Bytes(otra);
     const QByteArray etiquetaDi = LineaEtiqueta(15);
     ASSERT_TRUE(bueno.contains(etiquetaDi + "   1\r\n"));
@@ -390,6 +392,8 @@ TEST_F(OrdenesArchivo, AperturaParadaDejaLaPantallaYElTituloComoEstaban)
     } casos[] = {
         {"número no válido y Cancel", "1,0", "DialogoError", "Valor numérico no válido en "},
         {"número fuera de Real48", "2e39", "ErrorEstandar", "Floating point overflow"},
+        // Se lee bien, pero en milímetros no cabe al mostrarse.
+        {"diámetro que no cabe en su campo", "1e36", "ErrorEstandar", "Floating point overflow"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -427,6 +431,39 @@ TEST_F(OrdenesArchivo, AperturaParadaDejaLaPantallaYElTituloComoEstaban)
         f->Guardar->trigger();
         EXPECT_TRUE(Bytes(propio).contains("Colector de pluviales"));
     }
+}
+
+// Lo que el fichero trae en las áreas de texto entra entero, aunque pase del
+// límite de lo que el usuario escribe, y se vuelve a guardar igual byte a byte;
+// lo que el usuario pega se limita como lo que teclea.
+TEST_F(OrdenesArchivo, TextosLargosSeAbrenEnterosYSeGuardanIgual)
+{
+    // Sin TUBOS_FIXTURES, desde la carpeta de la prueba.
+    const QByteArray raiz = qgetenv("TUBOS_FIXTURES");
+    const std::string fichero = raiz.isEmpty()
+                                    ? "datos/texto_largo.txt"
+                                    : raiz.toStdString() + "/ui/main/datos/texto_largo.txt";
+    io.ficheros = {fichero};
+    f->Abrir->trigger();
+    EXPECT_TRUE(io.De("DialogoError").empty());
+    const auto obra = f->Modelo().LineasTexto(AreaTexto::Obra);
+    ASSERT_EQ(obra.size(), 4u);
+    EXPECT_EQ(obra[2], std::string(255, 'x'));
+    EXPECT_EQ(obra[3], std::string(145, 'y'));
+    EXPECT_GT(f->MObra->toPlainText().size(), 800);
+    EXPECT_FALSE(d.Modificado);
+
+    const std::string copia = Ruta("copia.txt");
+    ASSERT_EQ(GuardaDatos(d, f->Modelo(), copia), ResultadoFichero::Correcto);
+    EXPECT_EQ(Bytes(copia), Bytes(fichero));
+
+    QGuiApplication::clipboard()->setText(QString(500, 'p'));
+    f->MCliente->selectAll();
+    f->MCliente->paste();
+    EXPECT_EQ(f->MCliente->toPlainText(), QString(400, 'p'));
+    EXPECT_EQ(f->Modelo().LineasTexto(AreaTexto::Cliente),
+              std::vector<std::string>{std::string(400, 'p')});
+    EXPECT_TRUE(d.Modificado);
 }
 
 // Guarda qué impresora recibe el diálogo.

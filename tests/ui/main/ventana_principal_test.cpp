@@ -246,6 +246,28 @@ TEST_F(VentanaPrincipal, NumeroFueraDeRangoDetieneElManejadorConLaCajaDeError)
     }
 }
 
+// El número cabe al leerse pero no al mostrarse en milímetros: el manejador ya
+// había guardado parte del cambio, y todo vuelve a como estaba.
+TEST_F(VentanaPrincipal, DesbordamientoAMitadDelManejadorNoDejaNadaAMedias)
+{
+    f->EditDi->setEditText("600");
+    d.Modificado = false;
+    for (QLineEdit* campo : {f->EditEs, f->EditDi->lineEdit()}) {
+        const DatosCalculo antes = d;
+        io.llamadas.clear();
+        campo->selectAll();
+        campo->insert(campo == f->EditEs ? "1e38" : "2e38"); // como al pegar
+        ASSERT_EQ(io.De("ErrorEstandar").size(), 1u);
+        EXPECT_TRUE(d == antes);
+        EXPECT_FALSE(d.Modificado);
+        EXPECT_EQ(Texto(f->EditDe), "750");
+        EXPECT_EQ(f->EditDi->currentText() + " " + f->EditEs->text(),
+                  campo == f->EditEs ? "600 1e38" : "2e38 75");
+        campo->setText(campo == f->EditEs ? "75" : "600");
+        d.Modificado = false;
+    }
+}
+
 TEST_F(VentanaPrincipal, CambioDePaginaPideElFactorOtraVezYReleeLaAnchura)
 {
     f->EditB->setText("1.5");
@@ -269,7 +291,7 @@ TEST_F(VentanaPrincipal, CambioDePaginaPideElFactorOtraVezYReleeLaAnchura)
 
     // La página puesta por el programa no ejecuta nada.
     d.Modificado = false;
-    f->PonPagina(Zanja);
+    f->Modelo().PonPagina(Zanja);
     EXPECT_EQ(f->TabbedNotebook1->currentIndex(), Zanja);
     EXPECT_EQ(d.TipoInstalacion, ZanjaTerraplenada);
     EXPECT_FALSE(d.Modificado);
@@ -362,7 +384,7 @@ TEST_F(VentanaPrincipal, PintaVariablesMuestraElRegistroSinPasarPorLaCajaDeDiame
     d.hr = 1.0L;
     d.fi = -3.25L;
     d.qp = 1.2344L;
-    f->PintaVariables();
+    f->Modelo().PintaVariables();
     EXPECT_EQ(d.Es, Real48(0.09L));
     EXPECT_EQ(f->EditDi->currentText(), "600");
     EXPECT_EQ(Texto(f->EditEs), "90");
@@ -381,28 +403,28 @@ TEST_F(VentanaPrincipal, PintaVariablesMuestraElRegistroSinPasarPorLaCajaDeDiame
 
 TEST_F(VentanaPrincipal, AreasDeTextoPorLineasConLimiteYModificado)
 {
-    EXPECT_TRUE(f->LineasTexto(AreaTexto::Obra).empty());
-    f->PonLineasTexto(AreaTexto::Obra, {"Colector norte", "", "Tramo 2"});
-    EXPECT_EQ(f->LineasTexto(AreaTexto::Obra),
+    EXPECT_TRUE(f->Modelo().LineasTexto(AreaTexto::Obra).empty());
+    f->Modelo().PonLineasTexto(AreaTexto::Obra, {"Colector norte", "", "Tramo 2"});
+    EXPECT_EQ(f->Modelo().LineasTexto(AreaTexto::Obra),
               (std::vector<std::string>{"Colector norte", "", "Tramo 2"}));
     EXPECT_TRUE(d.Modificado);
-    f->AnadeLinea(AreaTexto::Cliente, "Ayuntamiento");
-    f->AnadeLinea(AreaTexto::Cliente, "Servicio de aguas");
-    EXPECT_EQ(f->LineasTexto(AreaTexto::Cliente),
+    f->Modelo().AnadeLinea(AreaTexto::Cliente, "Ayuntamiento");
+    f->Modelo().AnadeLinea(AreaTexto::Cliente, "Servicio de aguas");
+    EXPECT_EQ(f->Modelo().LineasTexto(AreaTexto::Cliente),
               (std::vector<std::string>{"Ayuntamiento", "Servicio de aguas"}));
     EXPECT_EQ(f->Area(AreaTexto::Seccion), f->MSeccion);
     // Una primera línea vacía añadida no se pierde; el blanco duro se conserva.
-    f->VaciaTexto(AreaTexto::Cliente);
-    EXPECT_TRUE(f->LineasTexto(AreaTexto::Cliente).empty());
+    f->Modelo().VaciaTexto(AreaTexto::Cliente);
+    EXPECT_TRUE(f->Modelo().LineasTexto(AreaTexto::Cliente).empty());
     d.Modificado = false;
-    f->AnadeLinea(AreaTexto::Cliente, "");
+    f->Modelo().AnadeLinea(AreaTexto::Cliente, "");
     EXPECT_TRUE(d.Modificado);
-    f->AnadeLinea(AreaTexto::Cliente, "Servicio\u00a0de aguas");
-    f->AnadeLinea(AreaTexto::Cliente, "");
-    EXPECT_EQ(f->LineasTexto(AreaTexto::Cliente),
+    f->Modelo().AnadeLinea(AreaTexto::Cliente, "Servicio\u00a0de aguas");
+    f->Modelo().AnadeLinea(AreaTexto::Cliente, "");
+    EXPECT_EQ(f->Modelo().LineasTexto(AreaTexto::Cliente),
               (std::vector<std::string>{"", "Servicio\u00a0de aguas", ""}));
 
-    f->PonLineasTexto(AreaTexto::Seccion, {std::string(398, 'x')});
+    f->Modelo().PonLineasTexto(AreaTexto::Seccion, {std::string(398, 'x')});
     f->MSeccion->moveCursor(QTextCursor::End);
     QTest::keyClicks(f->MSeccion, "abcd");
     EXPECT_EQ(f->MSeccion->toPlainText(), QString(398, 'x') + "ab");
@@ -411,9 +433,9 @@ TEST_F(VentanaPrincipal, AreasDeTextoPorLineasConLimiteYModificado)
     QTest::keyClick(f->MObra, 'z');
     EXPECT_TRUE(d.Modificado);
 
-    f->VaciaTextos();
+    f->Modelo().VaciaTextos();
     for (auto a : {AreaTexto::Obra, AreaTexto::Seccion, AreaTexto::Cliente})
-        EXPECT_TRUE(f->LineasTexto(a).empty());
+        EXPECT_TRUE(f->Modelo().LineasTexto(a).empty());
 }
 
 TEST_F(VentanaPrincipal, OrdenDelTeclado)
@@ -436,7 +458,7 @@ TEST_F(VentanaPrincipal, OrdenDelTeclado)
     // En TERRAPLEN, tras las pestañas viene h'r; con relleno del usuario, sus tres campos.
     d.TipoInstalacion = Terraplen;
     d.TipoRelleno = DefinidoPorUsuario;
-    f->PintaVariables();
+    f->Modelo().PintaVariables();
     recorre({f->TabbedNotebook1->tabBar(), f->EditH1r, f->EditDi});
     recorre({f->ComboRelleno, f->EditGamma, f->EditFi, f->EditFi1, f->EditQp});
 }

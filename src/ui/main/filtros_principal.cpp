@@ -1,0 +1,79 @@
+#include "ui/main/filtros_principal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+FiltroAtajosMenu::FiltroAtajosMenu(QMainWindow* ventana) : QObject(ventana), ventana_(ventana)
+{
+    qApp->installEventFilter(this);
+}
+
+FiltroAtajosMenu::~FiltroAtajosMenu()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool FiltroAtajosMenu::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() != QEvent::ShortcutOverride || !objeto->isWidgetType() ||
+        static_cast<QWidget*>(objeto)->window() != ventana_)
+        return false;
+    const QKeySequence pulsada(static_cast<QKeyEvent*>(evento)->keyCombination());
+    for (const QAction* menu : ventana_->menuBar()->actions()) {
+        if (!menu->menu())
+            continue;
+        for (const QAction* opcion : menu->menu()->actions()) {
+            if (!opcion->shortcut().isEmpty() && opcion->shortcut() == pulsada) {
+                evento->ignore(); // sin reclamar la tecla: la toma el atajo
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+SalidaDeCampo::SalidaDeCampo(QMainWindow* ventana, std::function<void(QWidget*)> alSalir)
+    : QObject(ventana), ventana_(ventana), alSalir_(std::move(alSalir))
+{
+    connect(qApp, &QApplication::focusChanged, this, &SalidaDeCampo::FocoCambiado);
+}
+
+SalidaDeCampo::~SalidaDeCampo()
+{
+    // Mientras se destruyen los controles el foco cambia y pasan eventos: nada
+    // de eso debe llegar ya a la ventana.
+    disconnect(qApp, &QApplication::focusChanged, this, &SalidaDeCampo::FocoCambiado);
+}
+
+void SalidaDeCampo::Vigila(QWidget* campo)
+{
+    campo->installEventFilter(this);
+}
+
+bool SalidaDeCampo::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::FocusOut) {
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+        if (razon == Qt::MenuBarFocusReason)
+            campoAntesDeLaBarra_ = static_cast<QWidget*>(objeto);
+        else if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason)
+            alSalir_(static_cast<QWidget*>(objeto));
+    }
+    return false;
+}
+
+void SalidaDeCampo::FocoCambiado(QWidget* antes, QWidget* ahora)
+{
+    if (antes != ventana_->menuBar() || !campoAntesDeLaBarra_)
+        return;
+    QWidget* campo = campoAntesDeLaBarra_;
+    campoAntesDeLaBarra_ = nullptr;
+    if (ahora && ahora != campo && ahora->window() == ventana_)
+        alSalir_(campo);
+}

@@ -18,6 +18,8 @@
 #include <QShowEvent>
 #include <QSvgRenderer>
 
+#include <stdexcept>
+
 namespace {
 
 // Anchura y altura del área de cliente.
@@ -163,10 +165,24 @@ TCalculos::TCalculos(const TextosVentanaPrincipal& textos, DatosCalculo& datos, 
     setPalette(p);
     setAutoFillBackground(true);
     CreaControles();
+    etiquetas_ = EtiquetasPorNombre(*this, NombresEtiquetasInforme());
     CentraEnPantalla(*this);
 }
 
 TCalculos::~TCalculos() = default;
+
+std::map<std::string, QLabel*> EtiquetasPorNombre(QWidget& ventana,
+                                                  const std::vector<std::string>& nombres)
+{
+    std::map<std::string, QLabel*> etiquetas;
+    for (const std::string& nombre : nombres) {
+        auto* etiqueta = ventana.findChild<QLabel*>(Q(nombre), Qt::FindDirectChildrenOnly);
+        if (!etiqueta)
+            throw std::logic_error("La ventana no tiene la etiqueta " + nombre);
+        etiquetas[nombre] = etiqueta;
+    }
+    return etiquetas;
+}
 
 void TCalculos::CreaControles()
 {
@@ -292,9 +308,7 @@ void TCalculos::FormShow()
 void TCalculos::PonContenido()
 {
     for (const auto& [nombre, etiqueta] : contenido_.Etiquetas) {
-        auto* control = findChild<QLabel*>(Q(nombre), Qt::FindDirectChildrenOnly);
-        if (!control)
-            continue;
+        QLabel* control = etiquetas_.at(nombre);
         control->setText(Q(etiqueta.texto));
         control->setVisible(etiqueta.visible);
     }

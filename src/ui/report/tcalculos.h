@@ -10,11 +10,20 @@
 #include <QDialog>
 #include <QString>
 
+#include <map>
+#include <string>
+#include <vector>
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class ImagenVectorial;
 class Marco;
+
+// Las etiquetas hijas directas de la ventana con los nombres dados. Falta una:
+// std::logic_error con su nombre (la memoria no puede dejar una línea en blanco).
+std::map<std::string, QLabel*> EtiquetasPorNombre(QWidget& ventana,
+                                                  const std::vector<std::string>& nombres);
 
 class TCalculos : public QDialog, public VentanaIdentificada {
     Q_OBJECT
@@ -97,4 +106,6 @@ private:
     TextosVentanaPrincipal textos_;
     DatosCalculo& datos_;
     ContenidoInforme contenido_;
+    // Las etiquetas de NombresEtiquetasInforme, por su nombre.
+    std::map<std::string, QLabel*> etiquetas_;
 };

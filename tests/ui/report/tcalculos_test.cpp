@@ -21,6 +21,8 @@
 
 #include <cmath>
 #include <map>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -177,6 +179,47 @@ TEST(TCalculos, CadaInstalacionConSuCroquisYSuFormula)
         EXPECT_EQ(v.LDH2r->isVisible(), k.h2r);
         EXPECT_EQ(v.LDH0->isVisible(), k.ho);
         EXPECT_TRUE(v.Image1->TieneDibujo());
+    }
+}
+
+TEST(TCalculos, CadaEtiquetaDeLaMemoriaEnSuControl)
+{
+    // Todas las etiquetas del contenido, en cada instalación, con su texto y su
+    // visibilidad en el control de su nombre.
+    InteraccionPrueba interaccion;
+    interaccion.respuestaPorDefecto = ResultadoSi;
+    for (const std::uint8_t instalacion : {Zanja, Terraplen, ZanjaTerraplenada}) {
+        DatosCalculo d = Zanja2m();
+        d.TipoInstalacion = instalacion;
+        d.TipoApoyo = instalacion == Terraplen ? 0 : 10;
+        d.h2r = 1;
+        TCalculos v(Textos(d), d);
+        v.show();
+        for (const std::string& nombre : NombresEtiquetasInforme()) {
+            SCOPED_TRACE(nombre + " en la instalación " + std::to_string(instalacion));
+            const auto* etiqueta =
+                v.findChild<QLabel*>(QString::fromStdString(nombre), Qt::FindDirectChildrenOnly);
+            ASSERT_NE(etiqueta, nullptr);
+            const EtiquetaInforme& contenido = v.Contenido()[nombre];
+            EXPECT_EQ(etiqueta->text().toStdString(), contenido.texto);
+            EXPECT_EQ(etiqueta->isVisible(), contenido.visible);
+        }
+    }
+}
+
+TEST(TCalculos, UnaEtiquetaSinSuControlFallaConSuNombre)
+{
+    QWidget ventana;
+    auto* ldq1 = new QLabel(&ventana);
+    ldq1->setObjectName("LDQ1");
+    auto* marco = new QWidget(&ventana);
+    (new QLabel(marco))->setObjectName("LDQ2"); // no es hija directa
+    EXPECT_EQ(EtiquetasPorNombre(ventana, {"LDQ1"}).at("LDQ1"), ldq1);
+    try {
+        EtiquetasPorNombre(ventana, {"LDQ1", "LDQ2"});
+        ADD_FAILURE() << "sin excepción";
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(std::string(e.what()), "La ventana no tiene la etiqueta LDQ2");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/programa.h"
 #include "app/visor_ayuda.h"
 #include "comun/interaccion_prueba.h"
+#include "comun/respuesta_modal.h"
 #include "ui/main/ventana_principal.h"
 
 #include <QAction>
@@ -20,34 +21,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
 namespace {
-
-// Ejecuta `accion` sobre la ventana modal que abra lo que sigue, en cuanto aparezca.
-void AlAbrirModal(std::function<void(QWidget*)> accion)
-{
-    auto* reloj = new QTimer(qApp);
-    reloj->setInterval(5);
-    auto intentos = std::make_shared<int>(0);
-    QObject::connect(reloj, &QTimer::timeout, [reloj, accion, intentos] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && ++*intentos < 400)
-            return;
-        reloj->stop();
-        reloj->deleteLater();
-        ASSERT_NE(modal, nullptr) << "no se ha abierto ninguna ventana modal";
-        accion(modal);
-    });
-    reloj->start();
-}
 
 TEST(Presentacion, TituloTamanoVersionYContinuar)
 {
@@ -72,7 +52,7 @@ TEST(Presentacion, SeMuestraModalAlPrimerMostrarseLaVentanaYSeDestruyeTrasContin
     QPointer<TPrimera> p = new TPrimera(&f);
     f.PonPresentacion(p);
     bool vista = false;
-    AlAbrirModal([&](QWidget* modal) {
+    RespuestaModal respuesta([&](QWidget* modal) {
         vista = modal == p.data();
         EXPECT_TRUE(p->isModal());
         QTest::mouseClick(p->BContinuar, Qt::LeftButton);
@@ -100,7 +80,7 @@ TEST(AcercaDe, CadaAperturaEsUnaCajaNuevaConLaVersion)
     for (int vez = 0; vez < 2; ++vez) {
         SCOPED_TRACE(vez);
         bool vista = false;
-        AlAbrirModal([&](QWidget* modal) {
+        RespuestaModal respuesta([&](QWidget* modal) {
             auto* caja = qobject_cast<TAcercaDe*>(modal);
             ASSERT_NE(caja, nullptr);
             vista = true;
@@ -232,7 +212,7 @@ Apertura AlArrancarCon(const QString& ruta, std::deque<int> respuestas)
     f.PonPresentacion(p);
     AbreTrasPresentacion(f, *p, ruta);
     bool antes = true;
-    AlAbrirModal([&](QWidget*) {
+    RespuestaModal respuesta([&](QWidget*) {
         // Nada se abre mientras la presentación está delante.
         antes = io.llamadas.empty();
         QTest::mouseClick(p->BContinuar, Qt::LeftButton);

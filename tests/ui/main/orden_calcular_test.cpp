@@ -3,6 +3,7 @@
 #include "ui/main/orden_calcular.h"
 
 #include "comun/interaccion_prueba.h"
+#include "comun/respuesta_modal.h"
 #include "ui/main/ventana_principal.h"
 #include "ui/report/tcalculos.h"
 
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -36,8 +36,8 @@ TEST(Calcular, AvisosYDespuesLaMemoriaModalConLosTextosDeLaVentana)
 
     QString instalacion, obra, trafico;
     bool modal = false;
-    QTimer::singleShot(0, [&] {
-        auto* informe = qobject_cast<TCalculos*>(QApplication::activeModalWidget());
+    RespuestaModal respuesta([&](QWidget* abierta) {
+        auto* informe = qobject_cast<TCalculos*>(abierta);
         ASSERT_TRUE(informe);
         modal = informe->isModal();
         instalacion = informe->LInstalacion->text();

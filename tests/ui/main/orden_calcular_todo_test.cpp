@@ -7,11 +7,10 @@
 #include "ui/main/ventana_principal.h"
 #include "ui/results/ventana_resultados.h"
 #include "comun/registros_resultados.h"
+#include "comun/respuesta_modal.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDialog>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -31,12 +30,10 @@ protected:
     std::string Ejecuta(const std::function<void()>& orden)
     {
         std::string clase;
-        QTimer::singleShot(0, [&clase] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                clase = w->metaObject()->className();
-                if (auto* d = qobject_cast<QDialog*>(w))
-                    d->reject();
-            }
+        RespuestaModal respuesta([&clase](QWidget* w) {
+            clase = w->metaObject()->className();
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->reject();
         });
         orden();
         return clase;

@@ -1,6 +1,7 @@
 // Botones "Obtener" y "Predefinidos" de la ventana principal: qué diálogo abren
 // y qué llega a los campos de la ventana.
 #include "comun/interaccion_prueba.h"
+#include "comun/respuesta_modal.h"
 #include "ui/main/ordenes_dialogos.h"
 #include "ui/dialogs/tclases.h"
 #include "ui/dialogs/tclasesterra.h"
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -35,10 +35,11 @@ TEST(ConectaDialogos, ObtenerEscribeLaAnchuraEnLaVentana)
 {
     Ventana v;
     QPointer<QDialog> abierto;
-    QTimer::singleShot(0, [&] {
-        auto* t = qobject_cast<TFTalud*>(QApplication::activeModalWidget());
+    RespuestaModal respuesta([&](QWidget* modal) {
+        auto* t = qobject_cast<TFTalud*>(modal);
         if (!t) {
             ADD_FAILURE() << "no se abrió el diálogo de ancho de zanja";
+            modal->close();
             return;
         }
         abierto = t;
@@ -57,12 +58,11 @@ TEST(ConectaDialogos, PredefinidosEnZanjaAbreLosApoyosDeZanja)
     Ventana v;
     Datos().TipoInstalacion = Zanja;
     QPointer<QDialog> abierto;
-    QTimer::singleShot(0, [&] {
-        auto* t = qobject_cast<TClases*>(QApplication::activeModalWidget());
+    RespuestaModal respuesta([&](QWidget* modal) {
+        auto* t = qobject_cast<TClases*>(modal);
         if (!t) {
             ADD_FAILURE() << "no se abrió el diálogo de apoyos en zanja";
-            if (QApplication::activeModalWidget())
-                QApplication::activeModalWidget()->close();
+            modal->close();
             return;
         }
         abierto = t;
@@ -86,12 +86,11 @@ TEST(ConectaDialogos, PredefinidosEnTerraplenAbreLasClases)
     Datos().De = 0.6L;
     Datos().n = 0.5L;
     QPointer<QDialog> abierto;
-    QTimer::singleShot(0, [&] {
-        auto* t = qobject_cast<TClasesTerra*>(QApplication::activeModalWidget());
+    RespuestaModal respuesta([&](QWidget* modal) {
+        auto* t = qobject_cast<TClasesTerra*>(modal);
         if (!t) {
             ADD_FAILURE() << "no se abrió el diálogo de clases en terraplén";
-            if (QApplication::activeModalWidget())
-                QApplication::activeModalWidget()->close();
+            modal->close();
             return;
         }
         abierto = t;

@@ -24,14 +24,9 @@ const char* TextoDeClase(long double q)
 
 int ClaseMinima(long double q)
 {
-    if (q <= 60.0L)
-        return 60;
-    if (q <= 90.0L)
-        return 90;
-    if (q <= 135.0L)
-        return 135;
-    if (q <= 180.0L)
-        return 180;
+    for (const int clase : ClasesResistentes)
+        if (q <= clase)
+            return clase;
     return 0;
 }
 

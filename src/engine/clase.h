@@ -3,11 +3,17 @@
 
 #include "project/datos_calculo.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
-// Clase resistente mínima para la carga de cálculo q (kN/m²): 60, 90, 135 o
-// 180; 0 cuando q pasa de 180. Cada límite es de la clase inferior.
+// Las clases resistentes, de menor a mayor. Cada clase se nombra por la mayor
+// carga de cálculo (kN/m²) que admite, y ese límite es suyo: la clase 90 es la
+// de las cargas de más de 60 hasta 90, incluido.
+inline constexpr std::array<int, 4> ClasesResistentes = {60, 90, 135, 180};
+
+// Clase resistente mínima para la carga de cálculo q (kN/m²): la primera de
+// ClasesResistentes que la admite; 0 cuando q pasa de la última.
 int ClaseMinima(long double q);
 
 // Cálculo completo de la instalación del registro con el tipo de relleno

@@ -1,5 +1,6 @@
 #include "ui/results/graficos_carga.h"
 
+#include "engine/clase.h"
 #include "project/formato.h"
 #include "ui/comun/ventanas.h"
 
@@ -84,12 +85,15 @@ ContenidoGrafico GraficoCargaCalculo(const CurvasCarga& c)
                              [](const PuntoCurvas& p) { return p.carga; }));
     const double hr = static_cast<double>(c.hrActual);
     const double carga = static_cast<double>(c.cargaActual);
-    g.yMax = TopeRedondo(std::max({MayorY(g.series), carga, 180.0}) * 1.1);
-    g.franjas = {{"C 60", 0, 60, ColorClase60},
-                 {"C 90", 60, 90, ColorClase90},
-                 {"C 135", 90, 135, ColorClase135},
-                 {"C 180", 135, 180, ColorClase180},
-                 {"Sin clase", 180, g.yMax, ColorSinClase}};
+    const double ultimoLimite = ClasesResistentes.back();
+    g.yMax = TopeRedondo(std::max({MayorY(g.series), carga, ultimoLimite}) * 1.1);
+    // Una franja por clase, con el texto y el color de las celdas de su clase.
+    double desde = 0;
+    for (const int clase : ClasesResistentes) {
+        g.franjas.push_back({TextoClaseCelda(clase), desde, double(clase), ColorCelda(clase)});
+        desde = clase;
+    }
+    g.franjas.push_back({"Sin clase", desde, g.yMax, ColorSinClase});
     if (c.alturaValida && *c.alturaValida <= c.alturaMaxima) {
         const double x = static_cast<double>(*c.alturaValida);
         g.series.push_back({"Válido para hr ≤ " + F(*c.alturaValida) + " m",

@@ -143,6 +143,46 @@ TablaDiametros CalculaTablaDiametros(const DatosCalculo& d, long double primera,
     return t;
 }
 
+std::vector<std::string> CondicionesTablaDiametros(const DatosCalculo& d)
+{
+    const auto nombre = [](const char* const* textos, std::size_t cuantos, std::uint8_t i) {
+        return i < cuantos ? std::string(textos[i]) : std::string("?");
+    };
+    const char* instalacion = d.TipoInstalacion == Terraplen           ? "Terraplén"
+                              : d.TipoInstalacion == ZanjaTerraplenada ? "Zanja Terraplenada"
+                                                                       : "Zanja";
+    const std::string separa = "   ";
+    std::string primera = std::string("Instalación en ") + instalacion + separa + "Relleno: " +
+                          nombre(TextosRelleno, std::size(TextosRelleno), d.TipoRelleno);
+    if (d.TipoRelleno == DefinidoPorUsuario)
+        primera += " (γ=" + FormatoReal(d.gamma) + " kN/m³)";
+    primera += separa + "Base: " + nombre(TextosBase, std::size(TextosBase), d.TipoBase) + separa +
+               "Tráfico: " + nombre(TextosTrafico, std::size(TextosTrafico), d.TipoTrafico);
+
+    std::string segunda;
+    if (d.TipoInstalacion == Terraplen) {
+        segunda = d.TipoApoyo <= 2
+                      ? std::string("Apoyo clase ") + static_cast<char>('A' + d.TipoApoyo)
+                      : "Fap=" + FormatoReal(d.Fap);
+        segunda += separa + "n=" + FormatoReal(d.n);
+    } else {
+        const int H = TaludEntero(d.TaludHorizontal).value_or(TaludHorizontalDefecto);
+        const int V = TaludEntero(d.TaludVertical).value_or(TaludVerticalDefecto);
+        segunda = "Fap=" + FormatoReal(d.Fap) + separa + "b según talud " + std::to_string(H) +
+                  ":" + std::to_string(V) + " y resguardo lateral " +
+                  (d.ResguardoLateral == 0.0L ? std::string("por defecto")
+                                              : FormatoReal(d.ResguardoLateral) + " m");
+        if (d.TipoInstalacion == ZanjaTerraplenada)
+            segunda += separa + "h''r=" + FormatoReal(d.h2r) + " m";
+    }
+    if (d.qp != 0.0L)
+        segunda +=
+            separa + "Carga puntual " + FormatoReal(d.qp) + " t a " + FormatoReal(d.D) + " m";
+    if (d.qs != 0.0L)
+        segunda += separa + "Carga repartida " + FormatoReal(d.qs) + " t/m²";
+    return {primera, segunda};
+}
+
 std::string TextoDiametro(long double Di)
 {
     return "DN " + FormatoReal(Di * 1000.0L);

@@ -85,6 +85,10 @@ TablaDiametros CalculaTablaDiametros(const DatosCalculo& d,
                                      long double paso = PasoAlturaDefecto);
 
 // Textos para mostrar la tabla.
+// Las condiciones comunes a todas las celdas, en dos líneas: instalación,
+// relleno, base y tráfico; apoyo, anchura de zanja (o n en terraplén), h''r y
+// cargas puntual y repartida cuando las hay.
+std::vector<std::string> CondicionesTablaDiametros(const DatosCalculo& d);
 // Encabezado de una columna: "DN 800" (el diámetro interior en milímetros).
 std::string TextoDiametro(long double Di);
 // Anchura de zanja de una columna: "b=2.118 m".

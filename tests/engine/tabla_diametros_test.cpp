@@ -229,3 +229,43 @@ TEST(TablaDiametros, LecturaDeLosCamposDelIntervalo)
         EXPECT_EQ(LeeAlturas(c.primera, c.ultima, c.paso).error, c.error)
             << c.primera << c.ultima << c.paso;
 }
+
+TEST(TablaDiametros, CondicionesComunesATodasLasCeldas)
+{
+    DatosCalculo d = RegistroZanja();
+    d.TaludHorizontal = 1;
+    d.TaludVertical = 5;
+    d.qp = 5;
+    d.D = 1;
+    EXPECT_EQ(
+        CondicionesTablaDiametros(d),
+        (std::vector<std::string>{
+            "Instalación en Zanja   Relleno: Arena Arcillosa   Base: Suelo compacto (ordinario)   "
+            "Tráfico: Carro tres ejes de 600 kN (60 t.)",
+            "Fap=2.2   b según talud 1:5 y resguardo lateral por defecto   Carga puntual 5 t a 1 "
+            "m"}));
+
+    d.TipoInstalacion = ZanjaTerraplenada;
+    d.ResguardoLateral = 0.4L;
+    d.h2r = 1.5L;
+    d.qp = 0;
+    d.qs = 1;
+    EXPECT_EQ(CondicionesTablaDiametros(d)[1], "Fap=2.2   b según talud 1:5 y resguardo lateral "
+                                               "0.4 m   h''r=1.5 m   Carga repartida 1 t/m²");
+
+    d.TipoInstalacion = Terraplen;
+    d.TipoRelleno = DefinidoPorUsuario;
+    d.gamma = 20;
+    d.TipoApoyo = 2;
+    d.n = 0.5L;
+    d.qs = 0;
+    const auto t = CondicionesTablaDiametros(d);
+    EXPECT_EQ(t[0].rfind("Instalación en Terraplén   Relleno: Definido por usuario (γ=20 kN/m³)   "
+                         "Base: Suelo compacto (ordinario)",
+                         0),
+              0u)
+        << t[0];
+    EXPECT_EQ(t[1], "Apoyo clase C   n=0.5");
+    d.TipoApoyo = ApoyoManual;
+    EXPECT_EQ(CondicionesTablaDiametros(d)[1], "Fap=2.2   n=0.5");
+}

@@ -11,6 +11,7 @@
 #include "ui/main/ordenes_archivo.h"
 #include "ui/main/ordenes_dialogos.h"
 #include "ui/main/ordenes_graficos.h"
+#include "ui/main/orden_tabla_diametros.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -172,6 +173,7 @@ void TForm1::UneMenus()
     ConectaInforme(*Calcular1, modelo_, this);
     ConectaTablas(*Calculartodo, modelo_, this);
     ConectaGraficos(*this);
+    ConectaTablaDiametros(*this);
 }
 
 // --- Del modelo a los controles --------------------------------------------

@@ -3,24 +3,30 @@
 #include <QCommandLineParser>
 
 const char* const TextoAyudaLote =
-    "Uso: calculo-tubos [--informe FICHERO | --tabla FICHERO] [--pdf SALIDA.pdf]\n"
+    "Uso: calculo-tubos [--informe FICHERO | --tabla FICHERO | --diametros FICHERO]\n"
+    "                   [--pdf SALIDA.pdf]\n"
     "     calculo-tubos [FICHERO]\n"
     "\n"
     "Cálculo mecánico de tubos de hormigón armado según UNE 127 010.\n"
     "Sin argumentos arranca el programa de escritorio. Con un fichero de datos como\n"
     "único argumento arranca el programa de escritorio y, tras la ventana de\n"
     "presentación, abre ese fichero como la orden \"Abrir fich. datos\".\n"
-    "Con --informe o --tabla lee el fichero de datos como la orden de abrir del\n"
-    "programa y escribe el resultado en JSON (UTF-8) por la salida estándar, sin\n"
-    "abrir ninguna ventana. Con --informe - o --tabla - lee el fichero de datos de la\n"
-    "entrada estándar.\n"
+    "Con --informe, --tabla o --diametros lee el fichero de datos como la orden de\n"
+    "abrir del programa y escribe el resultado en JSON (UTF-8) por la salida\n"
+    "estándar, sin abrir ninguna ventana. Con - como FICHERO lee el fichero de datos\n"
+    "de la entrada estándar.\n"
     "\n"
     "Opciones:\n"
     "  --informe FICHERO  memoria de cálculo del fichero de datos\n"
     "  --tabla FICHERO    tabla de clases, en zanja o en terraplén según la\n"
     "                     instalación del fichero\n"
-    "  --pdf SALIDA.pdf   con --informe o --tabla, imprime además esa ventana en un\n"
-    "                     PDF, A4 vertical, como \"Imprimir\"\n"
+    "  --diametros FICHERO\n"
+    "                     tabla por diámetros: clase y carga de cálculo de los 17\n"
+    "                     diámetros del catálogo para alturas de relleno de 0.5 a\n"
+    "                     10 m, con la instalación del fichero\n"
+    "  --pdf SALIDA.pdf   imprime además esa ventana en un PDF A4 como \"Imprimir\":\n"
+    "                     vertical la memoria y la tabla, horizontal la tabla por\n"
+    "                     diámetros\n"
     "  -h, --help         muestra esta ayuda\n"
     "  -v, --version      muestra la versión\n"
     "\n"
@@ -41,10 +47,11 @@ std::optional<std::string> LeeArgumentosLote(const QStringList& argumentos, Peti
     analizador.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     const QCommandLineOption informe("informe", {}, "FICHERO");
     const QCommandLineOption tabla("tabla", {}, "FICHERO");
+    const QCommandLineOption diametros("diametros", {}, "FICHERO");
     const QCommandLineOption pdf("pdf", {}, "SALIDA.pdf");
     const QCommandLineOption ayuda(QStringList{"h", "help"});
     const QCommandLineOption version(QStringList{"v", "version"});
-    analizador.addOptions({informe, tabla, pdf, ayuda, version});
+    analizador.addOptions({informe, tabla, diametros, pdf, ayuda, version});
 
     if (!analizador.parse(argumentos)) {
         const QStringList desconocidas = analizador.unknownOptionNames();
@@ -62,7 +69,7 @@ std::optional<std::string> LeeArgumentosLote(const QStringList& argumentos, Peti
     }
     if (!analizador.positionalArguments().isEmpty())
         return "argumento de más: " + analizador.positionalArguments().front().toStdString();
-    for (const QCommandLineOption* o : {&informe, &tabla, &pdf})
+    for (const QCommandLineOption* o : {&informe, &tabla, &diametros, &pdf})
         if (analizador.values(*o).size() > 1)
             return "--" + o->names().front().toStdString() + " va una sola vez";
 
@@ -72,10 +79,17 @@ std::optional<std::string> LeeArgumentosLote(const QStringList& argumentos, Peti
         return std::nullopt;
     if (analizador.isSet(informe) && analizador.isSet(tabla))
         return "--informe y --tabla no van juntas";
-    if (!analizador.isSet(informe) && !analizador.isSet(tabla))
-        return "falta --informe FICHERO o --tabla FICHERO";
-    p.informe = analizador.isSet(informe);
-    p.ficheros = QStringList{analizador.value(p.informe ? informe : tabla)};
+    if (analizador.isSet(diametros) && (analizador.isSet(informe) || analizador.isSet(tabla)))
+        return "--diametros no va con --informe ni con --tabla";
+    if (analizador.isSet(diametros)) {
+        p.diametros = true;
+        p.ficheros = QStringList{analizador.value(diametros)};
+    } else {
+        if (!analizador.isSet(informe) && !analizador.isSet(tabla))
+            return "falta --informe FICHERO, --tabla FICHERO o --diametros FICHERO";
+        p.informe = analizador.isSet(informe);
+        p.ficheros = QStringList{analizador.value(p.informe ? informe : tabla)};
+    }
     if (analizador.isSet(pdf))
         p.pdf = analizador.value(pdf);
     return std::nullopt;

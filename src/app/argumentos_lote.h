@@ -11,7 +11,8 @@
 struct PeticionLote {
     bool ayuda = false;
     bool version = false;
-    bool informe = false; // si no, la tabla
+    bool informe = false;   // si no, la tabla
+    bool diametros = false; // la tabla por diámetros, en lugar de la memoria o la tabla
     QStringList ficheros;
     std::optional<QString> pdf;
 };

@@ -3,6 +3,7 @@
 #include "app/argumentos_lote.h"
 #include "app/interaccion_lote.h"
 #include "app/json_lote.h"
+#include "app/lote_diametros.h"
 #include "app/pdf_lote.h"
 #include "project/datos_calculo.h"
 #include "project/fichero_datos.h"
@@ -49,6 +50,11 @@ public:
         j.AbreObjeto();
         if (p_.informe) {
             if (!Informe(ventana.TextosMemoria(), j))
+                return EstadoLoteFallido;
+        } else if (p_.diametros) {
+            const auto obra = ventana.LineasTexto(AreaTexto::Obra);
+            if (!Impreso(TablaDiametrosLote(Datos(), obra.empty() ? std::string() : obra.front(),
+                                            p_.pdf, j)))
                 return EstadoLoteFallido;
         } else {
             const auto obra = ventana.LineasTexto(AreaTexto::Obra);
@@ -114,9 +120,11 @@ private:
         return true;
     }
 
-    bool Imprime(QWidget& ventana)
+    bool Imprime(QWidget& ventana) { return Impreso(ImprimePdf(ventana, *p_.pdf)); }
+
+    // Tras imprimir el PDF (o sin PDF que imprimir): si no se pudo, escribe el porqué.
+    bool Impreso(const std::optional<std::string>& fallo)
     {
-        const auto fallo = ImprimePdf(ventana, *p_.pdf);
         auto mensajes = interaccion_.SacaMensajes();
         if (!fallo)
             return true;

@@ -1,10 +1,12 @@
 #pragma once
-// Uso por lotes desde la línea de órdenes: la memoria de cálculo o la tabla de
-// clases de un fichero de datos en JSON por la salida estándar y, si se pide,
-// esa ventana impresa en un PDF, sin mostrar ninguna ventana.
+// Uso por lotes desde la línea de órdenes: la memoria de cálculo, la tabla de
+// clases o la tabla por diámetros de un fichero de datos en JSON por la salida
+// estándar y, si se pide, esa ventana impresa en un PDF, sin mostrar ninguna
+// ventana.
 //
 //   calculo-tubos --informe FICHERO [--pdf SALIDA.pdf]
 //   calculo-tubos --tabla FICHERO [--pdf SALIDA.pdf]
+//   calculo-tubos --diametros FICHERO [--pdf SALIDA.pdf]   (lote_diametros.h)
 //   calculo-tubos --help | --version
 //
 // (calculo-tubos FICHERO, sin opciones, es el programa de escritorio.)

@@ -30,13 +30,14 @@ std::unique_ptr<VentanaResultados> TablaSinPantalla(const DatosCalculo& d, const
     return tabla;
 }
 
-std::optional<std::string> ImprimePdf(QWidget& ventana, const QString& ruta)
+std::optional<std::string> ImprimePdf(QWidget& ventana, const QString& ruta,
+                                      QPageLayout::Orientation orientacion)
 {
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setOutputFormat(QPrinter::PdfFormat);
     impresora.setOutputFileName(ruta);
     impresora.setPageSize(QPageSize(QPageSize::A4));
-    impresora.setPageOrientation(QPageLayout::Portrait);
+    impresora.setPageOrientation(orientacion);
     SalidaImpresora salida(impresora);
     if (ImprimeVentana(ventana, salida) == ResultadoImpresion::Impresa)
         return std::nullopt;

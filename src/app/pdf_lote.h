@@ -2,6 +2,7 @@
 // Salida en PDF del uso por lotes: la ventana de la memoria o de la tabla,
 // creada sin llegar a la pantalla e impresa como la imprime "Imprimir".
 
+#include <QPageLayout>
 #include <QString>
 
 #include <memory>
@@ -22,6 +23,8 @@ void MuestraSinPantalla(QWidget& ventana);
 std::unique_ptr<VentanaResultados> TablaSinPantalla(const DatosCalculo& d, const std::string& obra);
 
 // Imprime la ventana en el PDF de la ruta: una página con ImprimeVentana, en A4
-// vertical. Devuelve nada si el PDF quedó escrito entero; si no, por qué no se
-// pudo escribir, o un texto vacío cuando el fallo no fue del fichero.
-std::optional<std::string> ImprimePdf(QWidget& ventana, const QString& ruta);
+// vertical salvo que se pida otra orientación. Devuelve nada si el PDF quedó
+// escrito entero; si no, por qué no se pudo escribir, o un texto vacío cuando
+// el fallo no fue del fichero.
+std::optional<std::string> ImprimePdf(QWidget& ventana, const QString& ruta,
+                                      QPageLayout::Orientation orientacion = QPageLayout::Portrait);

@@ -6,6 +6,7 @@
 #include "engine/fallos.h"
 #include "project/formato.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 const std::array<Real48, 11>& TablaFapZanja()
@@ -46,6 +47,13 @@ std::string TextoCelda(long double q)
     std::string texto = AlineaDerecha(TextoCargaCelda(q), 8);
     if (const std::string clase = TextoClaseCelda(q); !clase.empty())
         texto += "   " + clase;
+    return texto;
+}
+
+std::string TextoColor(const ColorRgb& c)
+{
+    char texto[8];
+    std::snprintf(texto, sizeof texto, "#%02x%02x%02x", c.r, c.g, c.b);
     return texto;
 }
 

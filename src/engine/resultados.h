@@ -25,6 +25,9 @@ inline constexpr ColorRgb ColorClase135{0, 255, 255};   // aguamarina
 inline constexpr ColorRgb ColorClase180{255, 255, 255}; // blanco
 inline constexpr ColorRgb ColorSinClase{255, 0, 0};     // rojo
 
+// Color en la forma "#rrggbb" (cifras hexadecimales en minúscula).
+std::string TextoColor(const ColorRgb& c);
+
 // Texto de una celda para la carga de cálculo q (kN/m²): q con 2 decimales
 // justificado a la derecha en 8 caracteres y "   C 60", "   C 90", "   C 135",
 // "   C 180" o nada (q > 180); "error" cuando q es exactamente 0.

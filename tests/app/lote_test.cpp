@@ -4,6 +4,8 @@
 #include "comun/entrada_prueba.h"
 #include "comun/limite_tamano.h"
 #include "comun/pdf_anterior.h"
+#include "engine/tabla_diametros.h"
+#include "project/datos_calculo.h"
 #include "project/interaccion.h"
 
 #include <QByteArray>
@@ -303,10 +305,11 @@ TEST(LoteUso, AyudaVersionYArgumentosQueNoValen)
     EXPECT_EQ(version.salida, "Versión 1.7\n");
     const Resultado ayuda = Ejecuta({"-h"});
     EXPECT_EQ(ayuda.estado, EstadoLoteCorrecto);
-    EXPECT_EQ(
-        ayuda.salida.rfind(
-            "Uso: calculo-tubos [--informe FICHERO | --tabla FICHERO] [--pdf SALIDA.pdf]\n", 0),
-        0u);
+    EXPECT_EQ(ayuda.salida.rfind(
+                  "Uso: calculo-tubos [--informe FICHERO | --tabla FICHERO | --diametros FICHERO]\n"
+                  "                   [--pdf SALIDA.pdf]\n",
+                  0),
+              0u);
     EXPECT_NE(ayuda.salida.find("\n     calculo-tubos [FICHERO]\n"), std::string::npos)
         << ayuda.salida;
 
@@ -506,4 +509,98 @@ TEST(LotePrograma, ElEjecutableSinPantallaYSusEstados)
     EXPECT_EQ(ejecuta({"--informe"}), 3);
     EXPECT_EQ(ejecuta({"--version"}, &salida), 0);
     EXPECT_EQ(salida, "Versión 1.7\n");
+}
+
+// La tabla por diámetros del fichero: la misma que calcula el motor con el
+// registro leído, con los diámetros y espesores en milímetros y sin anchura en
+// terraplén.
+TEST(LoteDiametros, TablaDelFicheroEnJson)
+{
+    for (const char* nombre : {"zanja", "terraplen", "zanja_terraplenada"}) {
+        SCOPED_TRACE(nombre);
+        const Resultado r = Ejecuta({"--diametros", Fixture(QString(nombre) + ".txt")});
+        ASSERT_EQ(r.estado, EstadoLoteCorrecto) << r.errores;
+        EXPECT_EQ(r.errores, "");
+        const QJsonObject json = Json(r.salida);
+        EXPECT_EQ(json.keys(), (QStringList{"alturas", "anchos", "celdas", "diametros", "espesores",
+                                            "ventana"}));
+        EXPECT_EQ(json["ventana"].toString(), "TablaDiametros");
+        const TablaDiametros t = CalculaTablaDiametros(Datos()); // el registro leído
+
+        const QJsonArray diametros = json["diametros"].toArray();
+        ASSERT_EQ(diametros.size(), 17);
+        EXPECT_EQ(diametros.first().toInt(), 150);
+        EXPECT_EQ(diametros[7].toInt(), 800);
+        EXPECT_EQ(diametros.last().toInt(), 3000);
+        EXPECT_EQ(json["espesores"].toArray()[0].toDouble(), 22);
+        EXPECT_EQ(json["espesores"].toArray()[16].toDouble(), 300);
+        const QJsonArray anchos = json["anchos"].toArray();
+        ASSERT_EQ(anchos.size(), 17);
+        for (qsizetype c = 0; c < 17; ++c) {
+            const auto& b = t.anchos[static_cast<std::size_t>(c)];
+            if (b)
+                EXPECT_EQ(anchos[c].toDouble(), static_cast<double>(*b));
+            else
+                EXPECT_TRUE(anchos[c].isNull());
+        }
+        EXPECT_EQ(anchos[0].isNull(), std::string(nombre) == "terraplen");
+
+        const QJsonArray alturas = json["alturas"].toArray();
+        ASSERT_EQ(alturas.size(), 20);
+        EXPECT_EQ(alturas.first().toDouble(), 0.5);
+        EXPECT_EQ(alturas.last().toDouble(), 10);
+        const QJsonArray celdas = json["celdas"].toArray();
+        ASSERT_EQ(celdas.size(), 20);
+        for (qsizetype f = 0; f < 20; ++f) {
+            const QJsonArray fila = celdas[f].toArray();
+            ASSERT_EQ(fila.size(), 17);
+            for (qsizetype c = 0; c < 17; ++c) {
+                const CeldaDiametro& e =
+                    t.celdas[static_cast<std::size_t>(f)][static_cast<std::size_t>(c)];
+                const QJsonObject celda = fila[c].toObject();
+                EXPECT_EQ(celda.keys(), (QStringList{"carga", "color", "texto"}));
+                EXPECT_EQ(celda["carga"].toDouble(), static_cast<double>(e.carga));
+                EXPECT_EQ(celda["texto"].toString().toStdString(), e.texto);
+                EXPECT_EQ(celda["color"].toString().toStdString(), TextoColor(e.color));
+            }
+        }
+    }
+}
+
+TEST(LoteDiametros, PdfEnHorizontalYArgumentosQueNoValen)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath("diametros.pdf");
+    const Resultado r = Ejecuta({"--diametros", Fixture("zanja.txt"), "--pdf", pdf});
+    ASSERT_EQ(r.estado, EstadoLoteCorrecto) << r.errores;
+    EXPECT_EQ(Json(r.salida)["ventana"].toString(), "TablaDiametros");
+    const QString info = InfoPdf(pdf);
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\n")));
+    EXPECT_TRUE(info.contains(
+        QRegularExpression("Page size: +84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)")))
+        << info.toStdString();
+    const QString texto = TextoPdf(pdf);
+    for (const char* t : {"Clase mínima del tubo por diámetro y altura de relleno",
+                          "Colector de pluviales, tramo 2", "DN 3000", "b=2.118 m", "hr (m)"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+    for (const char* t : {"Imprimir", "Cancelar", "Calcular", "paso"})
+        EXPECT_FALSE(texto.contains(t)) << t;
+
+    const QString datos = Fixture("zanja.txt");
+    const QStringList malos[] = {
+        {"--diametros"},
+        {"--diametros", datos, "--tabla", datos},
+        {"--informe", datos, "--diametros", datos},
+        {"--diametros", datos, "--diametros", datos},
+    };
+    for (const QStringList& a : malos) {
+        const Resultado m = Ejecuta(a);
+        EXPECT_EQ(m.estado, EstadoLoteUsoIncorrecto) << a.join(' ').toStdString();
+        EXPECT_EQ(m.salida, "");
+    }
+    EXPECT_EQ(
+        Ejecuta({"--tabla", datos, "--diametros", datos})
+            .errores.rfind("calculo-tubos: --diametros no va con --informe ni con --tabla\n", 0),
+        0u);
 }

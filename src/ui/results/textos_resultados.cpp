@@ -21,13 +21,6 @@ std::string Metros(long double x)
     return FormatoReal(x) + " m";
 }
 
-std::string ColorHex(const ColorRgb& c)
-{
-    char texto[8];
-    std::snprintf(texto, sizeof texto, "#%02x%02x%02x", c.r, c.g, c.b);
-    return texto;
-}
-
 void CompruebaFila(int fila, int filas)
 {
     if (fila < 1 || fila > filas)
@@ -159,7 +152,7 @@ ContenidoTablaResultados ContenidoResultados(DatosCalculo& d)
         for (int columna = 1; columna <= columnas; ++columna) {
             const CeldaResultado& celda = tabla.Celda(fila, columna);
             contenido.celdas.push_back(
-                {NombreCelda(fila, columna), celda.texto, ColorHex(celda.color)});
+                {NombreCelda(fila, columna), celda.texto, TextoColor(celda.color)});
         }
     if (contenido.terraplen)
         contenido.LFactorN = TextoFactorN(d);

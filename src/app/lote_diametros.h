@@ -1,0 +1,36 @@
+#pragma once
+// Uso por lotes de la tabla por diámetros (--diametros FICHERO [--pdf SALIDA.pdf]):
+// su JSON y su PDF.
+//
+//   {"ventana": "TablaDiametros",
+//    "diametros": [150, ..., 3000],        diámetro interior de cada columna, mm
+//    "espesores": [22, ..., 300],          espesor mínimo de cada columna, mm
+//    "anchos": [0.804..., ...],            b de cada columna, m; null en terraplén
+//    "alturas": [0.5, ..., 10],            hr de cada fila, m
+//    "celdas": [[{"carga": q, "texto": "   54.97   C 60", "color": "#808080"},
+//                ... una por diámetro], ... una por altura]}
+//
+// Los reales van como en el resto del JSON del uso por lotes (17 cifras del
+// valor guardado); los diámetros, que son los milímetros enteros del catálogo,
+// como enteros, y los espesores en milímetros redondeados a la micra.
+
+#include "app/escritor_json.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+struct DatosCalculo;
+struct TablaDiametros;
+
+// Los miembros del objeto de la tabla, en un objeto ya abierto.
+void MiembrosTablaDiametrosJson(EscritorJson& j, const TablaDiametros& t);
+
+// La tabla por diámetros del registro en un objeto JSON ya abierto. Con PDF,
+// la ventana de la tabla, con la primera línea de la obra para la cabecera, se
+// imprime antes en él como la imprime "Imprimir" (en A4, en horizontal si su
+// hoja es más ancha que alta); si no se pudo imprimir devuelve el fallo como
+// ImprimePdf y no escribe nada.
+std::optional<std::string> TablaDiametrosLote(const DatosCalculo& d, const std::string& obra,
+                                              const std::optional<QString>& pdf, EscritorJson& j);

@@ -1,8 +1,25 @@
 #include "ui/comun/ventanas.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+LecturaAltura lectura = LecturaAltura::Celda;
+
+int Redondea(double x)
+{
+    return std::max(1, static_cast<int>(std::lround(x)));
+}
+
+} // namespace
 
 void CentraEnPantalla(QWidget& ventana)
 {
@@ -15,11 +32,58 @@ void CentraEnPantalla(QWidget& ventana)
     ventana.move(marco.topLeft());
 }
 
-QFont FuenteArial(int pixeles, bool negrita, bool subrayada)
+LecturaAltura LecturaEnUso()
 {
-    QFont f("Arial");
-    f.setPixelSize(pixeles);
+    return lectura;
+}
+
+void PonLectura(LecturaAltura l)
+{
+    lectura = l;
+}
+
+double CeldaPorCuadratin(const QString& familia)
+{
+    static QHash<QString, double> medidas;
+    if (const auto it = medidas.constFind(familia); it != medidas.constEnd())
+        return *it;
+    // Medida a un cuadratín grande, donde el redondeo al píxel no cuenta.
+    QFont f(familia);
+    f.setPixelSize(2048);
+    const QFontMetricsF m(f);
+    const double celda = m.ascent() + m.descent();
+    const double r = celda > 0 ? celda / 2048.0 : 1.0;
+    medidas.insert(familia, r);
+    return r;
+}
+
+QFont FuenteAltura(const QString& familia, int n, bool negrita, bool subrayada)
+{
+    QFont f(familia);
     f.setBold(negrita);
     f.setUnderline(subrayada);
+    return ConAlturaCaracter(f, n);
+}
+
+QFont FuenteArial(int n, bool negrita, bool subrayada)
+{
+    return FuenteAltura(QStringLiteral("Arial"), n, negrita, subrayada);
+}
+
+double AlturaCaracter(const QFont& fuente)
+{
+    const int cuadratin = fuente.pixelSize() > 0 ? fuente.pixelSize() : QFontInfo(fuente).pixelSize();
+    if (lectura == LecturaAltura::Cuadratin)
+        return cuadratin;
+    return cuadratin * CeldaPorCuadratin(fuente.family());
+}
+
+QFont ConAlturaCaracter(const QFont& fuente, double altura)
+{
+    QFont f(fuente);
+    if (lectura == LecturaAltura::Cuadratin)
+        f.setPixelSize(Redondea(altura));
+    else
+        f.setPixelSize(Redondea(altura / CeldaPorCuadratin(fuente.family())));
     return f;
 }

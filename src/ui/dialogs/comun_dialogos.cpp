@@ -24,6 +24,12 @@ QLabel* Etiqueta(QWidget* padre, const QString& texto, int x, int y, const QFont
     l->setAutoFillBackground(fondoOpaco);
     l->move(x, y);
     l->adjustSize();
+    if (texto.isEmpty()) {
+        // El texto llega después: el alto es el de una línea de texto.
+        QLabel muestra(QStringLiteral("0"));
+        muestra.setFont(fuente);
+        l->resize(l->width(), muestra.sizeHint().height());
+    }
     return l;
 }
 
@@ -76,9 +82,33 @@ void FlechasArribaAbajo::keyPressEvent(QKeyEvent* e)
 
 void FlechasArribaAbajo::resizeEvent(QResizeEvent*)
 {
-    const int mitad = height() / 2;
-    arriba_->setGeometry(0, 0, width(), mitad);
-    abajo_->setGeometry(0, mitad, width(), height() - mitad);
+    // Un píxel libre alrededor para la marca del foco.
+    const QRect dentro = rect().adjusted(1, 1, -1, -1);
+    const int mitad = dentro.height() / 2;
+    arriba_->setGeometry(dentro.left(), dentro.top(), dentro.width(), mitad);
+    abajo_->setGeometry(dentro.left(), dentro.top() + mitad, dentro.width(), dentro.height() - mitad);
+}
+
+void FlechasArribaAbajo::paintEvent(QPaintEvent*)
+{
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void FlechasArribaAbajo::focusInEvent(QFocusEvent* e)
+{
+    QWidget::focusInEvent(e);
+    update();
+}
+
+void FlechasArribaAbajo::focusOutEvent(QFocusEvent* e)
+{
+    QWidget::focusOutEvent(e);
+    update();
 }
 
 PanelRealzado::PanelRealzado(QWidget* padre) : QWidget(padre)

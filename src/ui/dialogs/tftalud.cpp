@@ -6,6 +6,7 @@
 #include "ui/dialogs/comun_dialogos.h"
 #include "engine/espesor_cama.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,18 @@ QLabel* Centrada(QWidget* padre, int x, int y, int ancho, const char* nombre)
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     l->setGeometry(x, y, ancho, 16);
     return l;
+}
+
+// Pone el texto en la etiqueta con su fuente de siempre o, si así no cabe en el
+// ancho de la etiqueta, con la mayor más pequeña con la que cabe: la anchura
+// se lee entera por grande que sea.
+void MuestraEntero(QLabel* l, const QString& texto)
+{
+    QFont f = FuenteArial(13);
+    while (f.pixelSize() > 1 && QFontMetrics(f, l).horizontalAdvance(texto) > l->width())
+        f.setPixelSize(f.pixelSize() - 1);
+    l->setFont(f);
+    l->setText(texto);
 }
 
 QFrame* Bisel(QWidget* padre, const QRect& r)
@@ -239,8 +252,8 @@ void TFTalud::CalculaAnchos()
 {
     bSuelo_ = AnchoZanja(d_.De, d_.ResguardoLateral, h_, v_, cSuelo_);
     bRoca_ = AnchoZanja(d_.De, d_.ResguardoLateral, h_, v_, cRoca_);
-    Lb1->setText(Q(TextoAncho(bSuelo_)));
-    Lb2->setText(Q(TextoAncho(bRoca_)));
+    MuestraEntero(Lb1, Q(TextoAncho(bSuelo_)));
+    MuestraEntero(Lb2, Q(TextoAncho(bRoca_)));
 }
 
 void TFTalud::AlCambiarTalud(ComponenteTalud componente, const QString& texto)

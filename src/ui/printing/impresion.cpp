@@ -2,6 +2,7 @@
 
 #include "project/interaccion.h"
 #include "ui/comun/imagen_vectorial.h"
+#include "ui/comun/ventanas.h"
 #include "ui/printing/marco.h"
 #include "ui/printing/pdf_seguro.h"
 
@@ -36,18 +37,11 @@ SalidaImpresion& SalidaActual()
     return salidaCompartida;
 }
 
-// Altura de carácter de una fuente de pantalla, en píxeles.
-int AlturaCaracter(const QFont& fuente)
-{
-    return fuente.pixelSize() > 0 ? fuente.pixelSize() : QFontInfo(fuente).pixelSize();
-}
-
-// Fuente de impresora: nombre y estilo de la de pantalla, altura a escala.
+// Fuente de impresora: nombre y estilo de la de pantalla, altura de carácter a
+// escala (con la misma lectura de la altura que en pantalla, ui/comun/ventanas.h).
 QFont FuenteImpresora(const QFont& pantalla, double escala)
 {
-    QFont f(pantalla);
-    f.setPixelSize(std::max(1, Trunc(AlturaCaracter(pantalla) * escala * 0.9)));
-    return f;
+    return ConAlturaCaracter(pantalla, std::max(1, Trunc(AlturaCaracter(pantalla) * escala * 0.9)));
 }
 
 bool FondoPropioDistinto(const QLabel& etiqueta, const QWidget& ventana)

@@ -29,25 +29,10 @@ constexpr int AltoVentana = 449;
 // Contexto de ayuda de la memoria de cálculo.
 constexpr int ContextoAyuda = 23;
 
-// Las fuentes de la memoria se dan por la altura de la celda del carácter en
-// píxeles (ascendente más descendente), que es la que decide cuántas líneas
-// caben en cada caja. Qt fija el cuadratín, y en Arial la celda mide 2288 de las
-// 2048 unidades del cuadratín: la celda n corresponde a un cuadratín de
-// n · 2048 / 2288 píxeles (11 → 10, 8 → 7, 5 → 4). Con esas medidas los textos
-// caben en las cajas de la ventana tal como están compuestas.
-int Cuadratin(int celda)
+// Arial de la altura de carácter dada en píxeles (ui/comun/ventanas.h).
+QFont Arial(int altura, bool negrita = false, bool subrayada = false)
 {
-    return qRound(celda * 2048.0 / 2288.0);
-}
-
-// Arial de la altura de celda dada en píxeles.
-QFont Arial(int celda, bool negrita = false, bool subrayada = false)
-{
-    QFont f("Arial");
-    f.setPixelSize(Cuadratin(celda));
-    f.setBold(negrita);
-    f.setUnderline(subrayada);
-    return f;
+    return FuenteArial(altura, negrita, subrayada);
 }
 
 QString Q(const std::string& s)
@@ -91,7 +76,8 @@ QPlainTextEdit* CuadroTexto(QWidget* padre, const QString& nombre, int x, int y,
     c->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     c->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     c->setFont(Arial(8));
-    c->document()->setDocumentMargin(1);
+    // Sin margen: el cuadro del cliente da justo para sus tres líneas.
+    c->document()->setDocumentMargin(0);
     c->setFocusPolicy(Qt::NoFocus);
     c->setTextInteractionFlags(Qt::NoTextInteraction);
     c->setGeometry(x, y, ancho, alto);
@@ -135,10 +121,7 @@ QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto,
 {
     auto* b = new QPushButton(texto, padre);
     b->setObjectName(nombre);
-    QFont f("MS Sans Serif");
-    f.setPixelSize(Cuadratin(11));
-    f.setBold(true);
-    b->setFont(f);
+    b->setFont(FuenteAltura("MS Sans Serif", 11, true));
     if (!icono.isEmpty())
         b->setIcon(IconoSvg(icono));
     b->setAutoDefault(false);

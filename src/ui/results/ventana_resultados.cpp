@@ -42,8 +42,7 @@ QPushButton* Boton(QWidget* padre, const QString& texto, const QString& dibujo, 
 
 QFont FuenteResultados(const QString& familia, int pixeles, bool negrita, bool subrayada)
 {
-    QFont f(familia);
-    f.setPixelSize(pixeles);
+    QFont f = FuenteAltura(familia, pixeles);
     // Las fuentes que sustituyen aquí a "System" y "MS Sans Serif" son más anchas
     // que aquellas; su corte estrecho mantiene los textos dentro de sus cajas.
     if (familia == "System" || familia == "MS Sans Serif")

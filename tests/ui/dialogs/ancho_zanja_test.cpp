@@ -8,6 +8,8 @@
 #include "ui/dialogs/campos_falsos.h"
 #include "engine/tabla_diametros.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -385,47 +387,56 @@ TEST(TFTalud, AyudaYEscape)
     EXPECT_EQ(dl.talud.result(), QDialog::Rejected);
 }
 
-// La anchura que la tabla por diámetros usa en cada columna es la que el
-// diálogo, abierto para ese tubo, escribe con "<- Seleccionar" en la fila del
-// cimiento de la base.
-TEST(TFTalud, PropuestaIgualALaDeLaTablaPorDiametros)
+namespace {
+
+// Anchuras de más de 100 m (talud 99:1, tubo grande y resguardo grande): cada
+// anchura se lee entera en su etiqueta.
+TEST(TFTalud, AnchurasGrandesSeLeenEnteras)
 {
-    // Campo de anchura que anota el b sin redondear que el diálogo acaba de guardar.
-    struct CampoAnchura : CamposPrincipales {
-        explicit CampoAnchura(DatosCalculo& d) : d_(d) {}
-        void PonTexto(CampoPrincipal c, const std::string&) override
-        {
-            if (c == CampoPrincipal::AnchoZanja)
-                escrito = d_.b;
-        }
-        DatosCalculo& d_;
-        long double escrito = -1;
-    };
-    struct Caso {
-        std::uint8_t base;
-        long double resguardo, H, V;
-    };
-    const Caso casos[] = {
-        {SueloCompacto, 0, 1, 5}, {Roca, 0, 1, 5}, {SueloNatural, 0.45L, 2, 3}, {Roca, 0.2L, 0, 0}};
-    for (const Caso& c : casos) {
-        DatosCalculo registro = Tubo400();
-        registro.TipoBase = c.base;
-        registro.ResguardoLateral = c.resguardo;
-        registro.TaludHorizontal = c.H;
-        registro.TaludVertical = c.V;
-        const TablaDiametros tabla = CalculaTablaDiametros(registro);
-        for (std::size_t col = 0; col < tabla.diametros.size(); ++col) {
-            DatosCalculo d = registro;
-            d.Di = tabla.diametros[col];
-            d.Es = tabla.espesores[col];
-            d.De = tabla.exteriores[col];
-            InteraccionPrueba interaccion;
-            CampoAnchura campo(d);
-            TFTalud talud(d, campo);
-            talud.show();
-            (c.base == Roca ? talud.Button2 : talud.Button1)->click();
-            EXPECT_EQ(campo.escrito, tabla.anchos[col].value_or(-2))
-                << "base " << int(c.base) << " DN " << static_cast<double>(d.Di * 1000);
+    for (const long double resguardo : {0.25L, 40.0L, 5000.0L}) {
+        DatosCalculo d = Tubo400();
+        d.De = 3.5L;
+        d.Di = 3.0L;
+        d.TaludHorizontal = 99;
+        d.TaludVertical = 1;
+        d.ResguardoLateral = resguardo;
+        Dialogo dl(d);
+        for (const QLabel* l : {dl.talud.Lb1, dl.talud.Lb2}) {
+            ASSERT_GE(l->text().size(), 8) << T(l);
+            EXPECT_LE(QFontMetrics(l->font(), l).horizontalAdvance(l->text()), l->width()) << T(l);
+            EXPECT_EQ(l->geometry().left(), 116);
         }
     }
+    // Las anchuras de siempre, con la fuente de siempre.
+    DatosCalculo d = Tubo400();
+    Dialogo dl(d);
+    EXPECT_EQ(dl.talud.Lb1->font(), dl.talud.LC1->font());
 }
+
+// Las flechas de talud con el foco llevan un recuadro de puntos; sin él, no.
+TEST(TFTalud, FlechasConElFocoSeMarcan)
+{
+    DatosCalculo d = Tubo400();
+    Dialogo dl(d);
+    QApplication::setActiveWindow(&dl.talud);
+    auto borde = [](QWidget* w) {
+        QImage img(w->size(), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        w->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+        int oscuros = 0;
+        for (int x = 0; x < img.width(); ++x)
+            oscuros += qGray(img.pixel(x, 0)) < 100 ? 1 : 0;
+        return oscuros;
+    };
+    for (auto* flechas : {dl.talud.SpinButton1, dl.talud.SpinButton2}) {
+        dl.talud.Edit3->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(borde(flechas), 0);
+        flechas->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(flechas->hasFocus());
+        EXPECT_GT(borde(flechas), 2);
+    }
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 // "Parar..." y fallos de la impresora.
 #include "ui/comun/imagen_vectorial.h"
 #include "ui/printing/impresion.h"
+#include "ui/comun/ventanas.h"
 #include "ui/printing/marco.h"
 
 #include "comun/interaccion_prueba.h"
@@ -181,13 +182,14 @@ TEST(ComponePagina, FuenteDeImpresoraConNombreEstiloYAlturaAEscala)
 {
     auto v = Ventana(100, 200);
     QLabel* l = Etiqueta(*v, "Qtotal", QRect(0, 0, 50, 13));
-    QFont f = Fuente(8, true);
-    f.setUnderline(true);
-    l->setFont(f);
+    // Arial 8: celda de 8 píxeles, cuadratín de 7 en pantalla (celda 7,82).
+    l->setFont(FuenteArial(8, true, true));
+    ASSERT_EQ(l->font().pixelSize(), 7);
     const Pagina p = Compone(*v);
     ASSERT_EQ(p.operaciones.size(), 1u);
     const QFont& impresa = p.operaciones[0].fuente;
-    EXPECT_EQ(impresa.pixelSize(), 28); // Trunc(8 · 4 · 0,9) = Trunc(28,8)
+    // Celda Trunc(7,82 · 4 · 0,9) = 28 en papel: cuadratín 28 · 2048 / 2288 = 25.
+    EXPECT_EQ(impresa.pixelSize(), 25);
     EXPECT_EQ(impresa.family(), "Arial");
     EXPECT_TRUE(impresa.bold());
     EXPECT_TRUE(impresa.underline());

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
 
@@ -86,4 +87,13 @@ QFont ConAlturaCaracter(const QFont& fuente, double altura)
     else
         f.setPixelSize(Redondea(altura / CeldaPorCuadratin(fuente.family())));
     return f;
+}
+
+QString UneValorYUnidad(const QString& texto)
+{
+    static const QRegularExpression numeroYUnidad(
+        QStringLiteral("(\\d) (?=(mm|cm|m|kN|t|grados)(\\b|$))"));
+    QString r = texto;
+    r.replace(numeroYUnidad, QStringLiteral("\\1") + QChar(0x00A0));
+    return r;
 }

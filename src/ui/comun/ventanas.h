@@ -45,3 +45,7 @@ QFont FuenteArial(int n, bool negrita = false, bool subrayada = false);
 double AlturaCaracter(const QFont& fuente);
 // La fuente con otra altura de carácter (en píxeles del dispositivo donde se use).
 QFont ConAlturaCaracter(const QFont& fuente, double altura);
+
+// El texto con un blanco que no parte línea entre cada número y la unidad que lo
+// sigue ("75 mm." → "75 mm." con U+00A0): para mostrarlo, nunca para compararlo.
+QString UneValorYUnidad(const QString& texto);

@@ -50,22 +50,26 @@ QStringList TrozosTexto(const QString& texto)
     return trozos;
 }
 
-std::vector<TrozoColocado> ColocaTrozos(const Caja& caja, const QStringList& trozos, int margen,
-                                        const MedidaTextoFn& medida)
+std::vector<TrozoColocado> ColocaLinea(const Caja& franja, const QStringList& trozos, int margen,
+                                       const MedidaTextoFn& medida, const InicioPantallaFn& inicioPantalla)
 {
     std::vector<TrozoColocado> colocados;
+    const int ancho = franja.R - franja.L;
     int x = margen;
-    int y = margen;
-    for (const QString& trozo : trozos) {
-        const QSize m = medida(trozo);
-        if (caja.R - caja.L < x + m.width()) {
-            y += m.height();
-            x = margen;
-        }
-        colocados.push_back({trozo, caja.L + x, caja.T + y});
-        x += m.width();
-        if (caja.B - caja.T < y)
+    bool trasBlancos = false;
+    for (qsizetype i = 0; i < trozos.size(); ++i) {
+        const QString& trozo = trozos[i];
+        if (trasBlancos && inicioPantalla)
+            x = std::max(x, margen + inicioPantalla(i));
+        QString visible = trozo;
+        while (!visible.isEmpty() && x + medida(visible).width() > ancho)
+            visible.chop(1);
+        if (!visible.isEmpty())
+            colocados.push_back({visible, franja.L + x, franja.T + margen});
+        if (visible.size() < trozo.size())
             break;
+        x += medida(trozo).width();
+        trasBlancos = trozo.trimmed().isEmpty();
     }
     return colocados;
 }

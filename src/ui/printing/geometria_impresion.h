@@ -63,9 +63,18 @@ struct TrozoColocado {
 // Medida (ancho y alto) de un texto con la fuente de impresora en uso.
 using MedidaTextoFn = std::function<QSize(const QString&)>;
 
-// Coloca los trozos en la caja con el margen dado: cada trozo sigue al anterior
-// en la misma línea y baja una línea cuando no cabe (también el primero); tras
-// dibujar un trozo que queda por debajo del alto de la caja no se dibuja ninguno
-// más.
-std::vector<TrozoColocado> ColocaTrozos(const Caja& caja, const QStringList& trozos, int margen,
-                                        const MedidaTextoFn& medida);
+// Dónde empieza en pantalla, a escala y contado desde el margen, el trozo de
+// índice dado de una línea.
+using InicioPantallaFn = std::function<int(qsizetype indice)>;
+
+// Coloca los trozos de una línea en su franja con el margen dado, arriba a la
+// izquierda: cada trozo sigue al anterior en la misma línea, sin bajar nunca a
+// otra (en papel una línea se parte donde se parte en pantalla, no en otro
+// sitio). Lo que pasa del borde derecho de la franja no se dibuja: el trozo que
+// lo cruza se corta tras el último carácter que cabe entero. Con
+// `inicioPantalla`, el trozo que sigue a uno de solo blancos empieza, como poco,
+// donde empieza en pantalla: una racha de blancos coloca lo que sigue como en
+// pantalla, aunque la letra de papel sea más estrecha.
+std::vector<TrozoColocado> ColocaLinea(const Caja& franja, const QStringList& trozos, int margen,
+                                       const MedidaTextoFn& medida,
+                                       const InicioPantallaFn& inicioPantalla = {});

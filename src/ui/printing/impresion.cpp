@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinter>
+#include <QTextLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -50,28 +51,97 @@ bool FondoPropioDistinto(const QLabel& etiqueta, const QWidget& ventana)
            etiqueta.palette().color(QPalette::Window) != ventana.palette().color(QPalette::Window);
 }
 
-void ImprimeEtiqueta(const QLabel& etiqueta, const QWidget& ventana, Caja caja, const Encuadre& e,
+// Líneas en que la pantalla reparte el texto de la etiqueta: con ajuste de
+// líneas, las de su composición en el ancho de la etiqueta con su fuente de
+// pantalla, sin separar un número de su unidad; sin él, una por renglón del texto.
+QStringList LineasPantalla(const QLabel& etiqueta)
+{
+    if (!etiqueta.wordWrap())
+        return etiqueta.text().split(QLatin1Char('\n'));
+    const QStringList renglones = UneValorYUnidad(etiqueta.text()).split(QLatin1Char('\n'));
+    QStringList lineas;
+    QTextOption opcion;
+    opcion.setWrapMode(QTextOption::WordWrap);
+    for (const QString& renglon : renglones) {
+        QTextLayout capa(renglon, etiqueta.font(), const_cast<QLabel*>(&etiqueta));
+        capa.setTextOption(opcion);
+        capa.beginLayout();
+        for (QTextLine l = capa.createLine(); l.isValid(); l = capa.createLine()) {
+            l.setLineWidth(etiqueta.contentsRect().width());
+            lineas << renglon.mid(l.textStart(), l.textLength());
+        }
+        capa.endLayout();
+        if (renglon.isEmpty())
+            lineas << QString();
+    }
+    return lineas;
+}
+
+// Cómo se reparte en papel cada línea de un texto.
+struct Reparto {
+    bool derecha = false;  // alineada a la derecha: empieza 1,1 veces su ancho antes del borde
+    bool ensancha = false; // la franja toma los píxeles que necesita su línea
+    InicioPantallaFn inicioPantalla;
+};
+
+// Imprime las líneas en franjas de su alto, una debajo de otra desde arriba de
+// la caja, con la fuente de impresora ya puesta. La primera sale siempre; las
+// demás solo si caben enteras en la caja.
+void ImprimeLineas(Lienzo& lienzo, const Caja& caja, const QStringList& lineas, double escala,
+                   const std::function<Reparto(const QString&)>& reparto)
+{
+    const int m = MargenTexto(escala);
+    int arriba = caja.T;
+    for (qsizetype j = 0; j < lineas.size(); ++j) {
+        const QString& linea = lineas[j];
+        const int lh = lienzo.MedidaTexto(linea).height();
+        if (j > 0 && arriba + m + lh > caja.B)
+            break;
+        const Reparto r = reparto(linea);
+        Caja franja{caja.L, arriba, caja.R, arriba + lh};
+        if (r.derecha) {
+            QString valor = linea;
+            while (valor.endsWith(QLatin1Char(' ')))
+                valor.chop(1);
+            franja.L = caja.R - Trunc(1.1 * lienzo.MedidaTexto(valor).width());
+        }
+        if (r.ensancha) {
+            int ancho = 0;
+            for (const QString& trozo : TrozosTexto(linea))
+                ancho += lienzo.MedidaTexto(trozo).width();
+            franja.R = std::max(franja.R, franja.L + m + ancho);
+        }
+        TextoEnCaja(lienzo, franja, linea, escala, r.inicioPantalla);
+        arriba += lh;
+    }
+}
+
+void ImprimeEtiqueta(const QLabel& etiqueta, const QWidget& ventana, const Caja& caja, const Encuadre& e,
                      Lienzo& lienzo)
 {
     if (FondoPropioDistinto(etiqueta, ventana))
         lienzo.Rectangulo(caja);
     lienzo.PonFuente(FuenteImpresora(etiqueta.font(), e.escala));
-    const QString texto = etiqueta.text();
-    if (etiqueta.alignment() & Qt::AlignRight)
-        caja.L = caja.R - Trunc(1.1 * lienzo.MedidaTexto(texto).width());
-    TextoEnCaja(lienzo, caja, texto, e.escala);
+    const QFontMetrics pantalla(etiqueta.font(), &etiqueta);
+    const bool derecha = etiqueta.alignment() & Qt::AlignRight;
+    ImprimeLineas(lienzo, caja, LineasPantalla(etiqueta), e.escala, [&](const QString& linea) {
+        Reparto r;
+        r.derecha = derecha;
+        r.ensancha = true;
+        const QStringList trozos = TrozosTexto(linea);
+        r.inicioPantalla = [&pantalla, trozos, escala = e.escala](qsizetype indice) {
+            return Trunc(escala * pantalla.horizontalAdvance(trozos.mid(0, indice).join(QString())));
+        };
+        return r;
+    });
 }
 
-void ImprimeCajaTexto(const QPlainTextEdit& cajaTexto, const Caja& caja, const Encuadre& e,
-                      Lienzo& lienzo)
+// Caja de texto: cada línea en su franja, cortada como la corta la pantalla.
+void ImprimeCajaTexto(const QPlainTextEdit& cajaTexto, const Caja& caja, const Encuadre& e, Lienzo& lienzo)
 {
     lienzo.PonFuente(FuenteImpresora(cajaTexto.font(), e.escala));
     const QStringList lineas = cajaTexto.toPlainText().split(QLatin1Char('\n'));
-    for (qsizetype j = 0; j < lineas.size(); ++j) {
-        const int lh = lienzo.MedidaTexto(lineas[j]).height();
-        const int t = caja.T + static_cast<int>(j) * lh;
-        TextoEnCaja(lienzo, {caja.L, t, caja.R, t + lh}, lineas[j], e.escala);
-    }
+    ImprimeLineas(lienzo, caja, lineas, e.escala, [](const QString&) { return Reparto{}; });
 }
 
 void ImprimeImagen(ImagenVectorial& imagen, const Caja& caja, const Encuadre& e, Lienzo& lienzo)
@@ -168,11 +238,12 @@ QSize TamanoVentana(const QWidget& ventana)
     return ventana.size();
 }
 
-void TextoEnCaja(Lienzo& lienzo, const Caja& caja, const QString& texto, double escala)
+void TextoEnCaja(Lienzo& lienzo, const Caja& caja, const QString& texto, double escala,
+                 const InicioPantallaFn& inicioPantalla)
 {
     const auto colocados =
-        ColocaTrozos(caja, TrozosTexto(texto), MargenTexto(escala),
-                     [&lienzo](const QString& t) { return lienzo.MedidaTexto(t); });
+        ColocaLinea(caja, TrozosTexto(texto), MargenTexto(escala),
+                    [&lienzo](const QString& t) { return lienzo.MedidaTexto(t); }, inicioPantalla);
     for (const TrozoColocado& t : colocados)
         lienzo.Texto(t.x, t.y, t.texto);
 }

@@ -27,24 +27,34 @@
 // (botones, paneles, dibujos sin marca, textos editables) se salta:
 //
 // 1. Etiqueta: QLabel con texto plano (text(), sin formato enriquecido).
-//    - Fuente: la del control; su altura de carácter h en píxeles de pantalla se
-//      fija con QFont::setPixelSize (si se fijó en puntos se usa la altura en
-//      píxeles que resulta). En papel: mismo nombre y estilo (negrita, cursiva,
-//      subrayado, tachado) y altura Trunc(h · escala · 0,9).
+//    - Fuente: la del control. En papel: mismo nombre y estilo (negrita,
+//      cursiva, subrayado, tachado) y altura de carácter Trunc(h · escala · 0,9),
+//      h la de pantalla, las dos con la misma lectura de la altura
+//      (AlturaCaracter y ConAlturaCaracter de ui/comun/ventanas.h).
 //    - Fondo propio: una etiqueta tiene color de fondo propio cuando
 //      autoFillBackground() es true; ese color es palette().color(QPalette::Window).
 //      El de la ventana es ventana.palette().color(QPalette::Window). Si la
 //      etiqueta tiene fondo propio y su color difiere del de la ventana, en papel
 //      lleva un recuadro (contorno negro, interior blanco); si no, no lleva
 //      recuadro. Los colores de fondo de las hojas de estilo no se miran.
-//    - Alineada a la derecha: alignment() con Qt::AlignRight; en papel el texto
+//    - Líneas: el texto se parte en papel en las mismas líneas que en pantalla
+//      (las del ajuste de líneas de la etiqueta, si lo tiene, y sus saltos de
+//      línea) y en ningún otro sitio: un valor y su unidad que van juntos en
+//      pantalla van juntos en papel. Cada línea va en su franja, una debajo de
+//      otra; la primera sale siempre y las demás si caben enteras en la caja.
+//      Dentro de su línea los trozos de TrozosTexto se siguen desde el margen
+//      MargenTexto(escala) (TextoEnCaja); una racha de blancos deja lo que sigue
+//      donde está en pantalla, a escala. La franja de una línea de etiqueta toma
+//      los pocos píxeles de impresora que necesite su texto (la letra de papel es
+//      un 10 % más estrecha que la de pantalla a escala, pero el margen no).
+//    - Alineada a la derecha: alignment() con Qt::AlignRight; en papel cada línea
 //      empieza 1,1 veces su ancho a la izquierda del borde derecho de su caja.
 //      Cualquier otra alineación se imprime desde la izquierda de la caja.
-//    - El texto se reparte en su caja con TextoEnCaja; el ajuste de líneas de la
-//      pantalla (wordWrap) no cuenta.
 // 2. Caja de texto de solo lectura: QPlainTextEdit con isReadOnly(). Fuente
-//    como la etiqueta; cada línea (párrafo) del texto, también las que no se ven,
-//    sale en su propia franja de alto de línea dentro de la caja.
+//    como la etiqueta; cada línea (párrafo) del texto sale en su propia franja
+//    de alto de línea dentro de la caja, sin partirse, cortada en el borde
+//    derecho de la caja como la corta la pantalla; las líneas que no caben enteras
+//    en la caja no salen.
 // 3. Dibujo con marca de impresión: ImagenVectorial (ui/comun/imagen_vectorial.h)
 //    con MarcaImpresion() true. Sale en la esquina superior izquierda de su caja
 //    con sus propias proporciones (su TamanoPropio pw × ph), lo mayor que cabe en
@@ -167,6 +177,8 @@ QSize TamanoVentana(const QWidget& ventana);
 bool ComponePagina(QWidget& ventana, const Encuadre& encuadre, Lienzo& lienzo,
                    const std::function<bool()>& sigue = {});
 
-// Reparte el texto en la caja con la fuente de impresora ya puesta en el lienzo
-// (trozos de TrozosTexto, colocados con ColocaTrozos y margen MargenTexto(escala)).
-void TextoEnCaja(Lienzo& lienzo, const Caja& caja, const QString& texto, double escala);
+// Pone una línea de texto en su franja con la fuente de impresora ya puesta en el
+// lienzo (trozos de TrozosTexto, colocados con ColocaLinea y margen
+// MargenTexto(escala)).
+void TextoEnCaja(Lienzo& lienzo, const Caja& caja, const QString& texto, double escala,
+                 const InicioPantallaFn& inicioPantalla = {});

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QSvgRenderer>
 
 #include <stdexcept>
@@ -44,10 +45,27 @@ QString Q(const std::string& s)
 // píxeles más de ancho: en papel el texto empieza tras un margen de dos píxeles
 // de pantalla a escala y debe seguir cabiendo en su caja. Con caja, reparte el
 // texto en líneas por los blancos y recorta lo que no cabe.
+// Etiqueta que, al repartir su texto en líneas, no separa un número de su
+// unidad (como el papel, ui/printing/impresion.h); su texto sigue siendo el de
+// la memoria.
+class EtiquetaMemoria : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+        style()->drawItemText(&p, contentsRect(), flags, palette(), isEnabled(), UneValorYUnidad(text()),
+                              foregroundRole());
+    }
+};
+
 QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int x, int y,
                  int ancho, int alto, const QFont& fuente, bool derecha = false)
 {
-    auto* e = new QLabel(padre);
+    auto* e = new EtiquetaMemoria(padre);
     e->setObjectName(nombre);
     e->setTextFormat(Qt::PlainText);
     e->setFont(fuente);
@@ -72,6 +90,8 @@ QPlainTextEdit* CuadroTexto(QWidget* padre, const QString& nombre, int x, int y,
     auto* c = new QPlainTextEdit(padre);
     c->setObjectName(nombre);
     c->setReadOnly(true);
+    // Cada línea en su renglón, cortada en el borde como en papel.
+    c->setLineWrapMode(QPlainTextEdit::NoWrap);
     c->setFrameShape(QFrame::NoFrame);
     c->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     c->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -116,29 +116,33 @@ QSize Medida(const QString& t)
     return {10 * int(t.size()), 20};
 }
 
-TEST(ColocaTrozos, SigueEnLaLineaYBajaCuandoNoCabe)
+TEST(ColocaLinea, LosTrozosSeSiguenEnSuLineaYLoQuePasaDelBordeNoSale)
 {
-    const Caja caja{1000, 500, 1100, 600};
-    const auto c = ColocaTrozos(caja, {"aaaa ", "bbbb ", "cccc"}, 2, Medida);
-    const std::vector<TrozoColocado> esperado = {
-        {"aaaa ", 1002, 502}, {"bbbb ", 1002, 522}, {"cccc", 1052, 522}};
-    EXPECT_EQ(c, esperado);
+    const Caja franja{1000, 500, 1100, 520};
+    // Caben enteros: uno tras otro, en la línea de arriba con el margen.
+    EXPECT_EQ(ColocaLinea(franja, {"aaaa ", "bbbb"}, 2, Medida),
+              (std::vector<TrozoColocado>{{"aaaa ", 1002, 502}, {"bbbb", 1052, 502}}));
+    // No caben: el que cruza el borde se corta tras el último carácter entero y
+    // los siguientes no salen; nada baja a otra línea.
+    EXPECT_EQ(ColocaLinea(franja, {"aaaa ", "bbbbbb ", "cc"}, 2, Medida),
+              (std::vector<TrozoColocado>{{"aaaa ", 1002, 502}, {"bbbb", 1052, 502}}));
+    // Un primer trozo más ancho que la franja sale cortado en su sitio.
+    EXPECT_EQ(ColocaLinea({0, 0, 30, 20}, {"abcdef"}, 2, Medida), (std::vector<TrozoColocado>{{"ab", 2, 2}}));
 }
 
-TEST(ColocaTrozos, UnPrimerTrozoMasAnchoQueLaCajaEmpiezaUnaLineaMasAbajo)
+TEST(ColocaLinea, LoQueSigueAUnaRachaDeBlancosVaDondeEnPantalla)
 {
-    const auto c = ColocaTrozos({0, 0, 30, 100}, {"abcdef"}, 2, Medida);
-    ASSERT_EQ(c.size(), 1u);
-    EXPECT_EQ(c[0], (TrozoColocado{"abcdef", 2, 22}));
-}
-
-TEST(ColocaTrozos, TrasElTrozoQuePasaDelFondoNoSeDibujaNingunoMas)
-{
-    // Cada trozo ocupa una línea: el segundo ya queda por debajo del alto 25.
-    const auto c =
-        ColocaTrozos({0, 0, 100, 25}, {"aaaaaaaaa ", "bbbbbbbbb ", "ccccccccc"}, 2, Medida);
-    ASSERT_EQ(c.size(), 2u);
-    EXPECT_EQ(c[1], (TrozoColocado{"bbbbbbbbb ", 2, 42}));
+    const Caja franja{0, 0, 1000, 20};
+    const QStringList trozos = TrozosTexto("= " + QString(4, ' ') + "=");
+    ASSERT_EQ(trozos, (QStringList{"= ", "  ", "  ", "="}));
+    // En pantalla el último "=" empieza en 150 (a escala); en papel, tras los
+    // trozos, estaría en 2 + 60: se lleva a 2 + 150.
+    const auto c = ColocaLinea(franja, trozos, 2, Medida, [](qsizetype i) { return i == 3 ? 150 : 0; });
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c[3], (TrozoColocado{"=", 152, 2}));
+    // Si en papel ya va más a la derecha, no se mueve hacia atrás.
+    const auto d = ColocaLinea(franja, trozos, 2, Medida, [](qsizetype) { return 10; });
+    EXPECT_EQ(d[3].x, 62);
 }
 
 } // namespace

@@ -115,14 +115,15 @@ TEST(ComponePagina, SoloHijosDirectosVisiblesDeLasClasesQueSeImprimenEnOrdenDeCr
     (new QPlainTextEdit("editable", v.get()))->setGeometry(0, 0, 10, 10);
 
     const Pagina p = Compone(*v);
-    ASSERT_EQ(p.operaciones.size(), 5u);
+    // De la caja de texto solo sale la primera línea: la segunda no cabe en su alto.
+    ASSERT_EQ(p.operaciones.size(), 4u);
     EXPECT_EQ(p.operaciones[0].tipo, Tipo::Rectangulo);
     EXPECT_EQ(p.operaciones[0].caja, (Caja{90, 140, 290, 220}));
     EXPECT_EQ(p.operaciones[1].texto, "Uno");
     EXPECT_EQ(p.operaciones[1].punto, QPoint(98 + 8, 148 + 8)); // caja + margen Trunc(2 · 4)
     EXPECT_EQ(p.operaciones[2].tipo, Tipo::Imagen);
     EXPECT_EQ(p.operaciones[2].imagen, conMarca);
-    EXPECT_EQ(Textos(p), (std::vector<QString>{"Uno", "a", "b"}));
+    EXPECT_EQ(Textos(p), (std::vector<QString>{"Uno", "a"}));
 
     // Un panel a la vista o no, lo de dentro no sale; ocultar un control lo quita.
     panel->hide();
@@ -202,20 +203,22 @@ TEST(ComponePagina, CajaDeTextoLineaALineaYDibujoConSusProporciones)
     auto* obra = new QPlainTextEdit(v.get());
     obra->setReadOnly(true);
     obra->setFont(Fuente(8));
-    obra->setPlainText("Obra\n\nTramo 3\nno cabe pero sale");
-    obra->setGeometry(10, 10, 80, 10);
+    obra->setPlainText("Obra\nTramo 3 con un nombre muy largo y más\n\nno cabe");
+    obra->setGeometry(10, 10, 80, 20);
     auto* imagen = new ImagenVectorial(v.get());
     imagen->PonSvg(SvgCuadro); // tamaño propio 100 × 50
     imagen->PonMarcaImpresion(true);
     imagen->setGeometry(10, 60, 60, 60);
 
     const Pagina p = Compone(*v);
-    // Franja j: T + 20·j; la línea vacía ocupa la suya.
+    // Franja j: T + 20·j, sin partir la línea: la larga se corta en el borde
+    // derecho (caja de 320 de ancho), la vacía ocupa su franja y la que ya no cabe
+    // entera en el alto de la caja (80) no sale.
     EXPECT_EQ(Textos(p),
-              (std::vector<QString>{"Obra", "Tramo ", "3", "no ", "cabe ", "pero ", "sale"}));
+              (std::vector<QString>{"Obra", "Tramo ", "3 ", "con ", "un ", "nombre ", "muy ", "largo"}));
     EXPECT_EQ(p.operaciones[0].punto, QPoint(90 + 8, 140 + 8));
-    EXPECT_EQ(p.operaciones[1].punto, QPoint(90 + 8, 140 + 40 + 8));
-    EXPECT_EQ(p.operaciones[3].punto.y(), 140 + 60 + 8);
+    EXPECT_EQ(p.operaciones[1].punto, QPoint(90 + 8, 140 + 20 + 8));
+    EXPECT_EQ(p.operaciones[7].punto, QPoint(90 + 8 + 260, 140 + 20 + 8));
     // s2 = mín(4·60/100, 4·60/50) = 2,4 → 240 × 120 en la esquina de la caja.
     EXPECT_EQ(p.operaciones.back().tipo, Tipo::Imagen);
     EXPECT_EQ(p.operaciones.back().destino, QRect(90, 340, 240, 120));

@@ -1,6 +1,7 @@
 #include "app/interaccion_qt.h"
 
 #include "app/visor_ayuda.h"
+#include "ui/comun/ventanas.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -49,7 +50,8 @@ QString FiltroQt(const std::string& filtro)
 
 int InteraccionQt::Mensaje(const std::string& texto, const std::string& titulo, int botones)
 {
-    QMessageBox caja(QMessageBox::NoIcon, Q(titulo), Q(texto), QMessageBox::NoButton, Dueno());
+    // Un valor y su unidad no se separan al partir el texto en líneas.
+    QMessageBox caja(QMessageBox::NoIcon, Q(titulo), UneValorYUnidad(Q(texto)), QMessageBox::NoButton, Dueno());
     switch (botones) {
     case MensajeOkCancelar: caja.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case MensajeSiNo: caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;

@@ -78,6 +78,23 @@ TEST_F(AyudaF1, ControlesDeLaVentanaPrincipal)
         EXPECT_EQ(PulsaF1(c.control), c.contexto) << c.nombre;
 }
 
+// Pulsar una pestaña con el ratón da el foco al cuaderno: F1 abre su tema, no el
+// del campo que tenía el foco antes.
+TEST_F(AyudaF1, TrasPulsarUnaPestanaAbreLaDelCuaderno)
+{
+    QApplication::setActiveWindow(f.get());
+    f->EditDi->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f->EditDi->hasFocus() || f->EditDi->lineEdit()->hasFocus());
+    QTabBar* pestanas = f->TabbedNotebook1->tabBar();
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+    QCoreApplication::processEvents();
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_TRUE(foco);
+    EXPECT_TRUE(foco == f->TabbedNotebook1 || f->TabbedNotebook1->isAncestorOf(foco));
+    EXPECT_EQ(PulsaF1(foco), 120);
+}
+
 TEST_F(AyudaF1, OpcionResaltadaDelMenuOTituloDelMenu)
 {
     f->Archivo1->popup(f->mapToGlobal(QPoint(0, 0)));

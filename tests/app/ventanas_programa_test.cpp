@@ -21,6 +21,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QFile>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -320,6 +326,56 @@ TEST(Aplicacion, NombreEIconoParaElSistema)
     EXPECT_EQ(QApplication::applicationName(), "Cálculo Mecánico Tubos UNE 127 010");
     EXPECT_FALSE(QApplication::windowIcon().isNull());
     EXPECT_FALSE(QApplication::windowIcon().pixmap(32, 32).isNull());
+}
+
+} // namespace
+
+namespace {
+
+// Cada tema de la ayuda se abre con su encabezado arriba del todo: nada del tema
+// anterior queda encima. Los últimos temas, que no pueden subir hasta arriba,
+// se abren con la barra al final y el encabezado a la vista.
+TEST(VisorAyuda, CadaTemaSeAbreEnSuEncabezado)
+{
+    TVisorAyuda v;
+    v.resize(760, 600);
+    v.show();
+    ASSERT_TRUE(v.cargado());
+    QFile fichero(":/ayuda/" + FicheroAyuda());
+    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(fichero.readAll());
+    static const QRegularExpression tema(R"re(<h[123][^>]*><a name="ctx(\d+)"></a>([^<]*))re");
+    int temas = 0;
+    for (auto it = tema.globalMatch(html); it.hasNext(); ++temas) {
+        const auto m = it.next();
+        const int contexto = m.captured(1).toInt();
+        const QString encabezado = m.captured(2).trimmed();
+        SCOPED_TRACE(contexto);
+        v.AbreContexto(contexto);
+        QCoreApplication::processEvents();
+        // El bloque que lleva el ancla del tema.
+        auto conAncla = [&](const QTextBlock& b) {
+            if (b.charFormat().anchorNames().contains(AnclaContexto(contexto)))
+                return true;
+            for (auto f = b.begin(); !f.atEnd(); ++f)
+                if (f.fragment().charFormat().anchorNames().contains(AnclaContexto(contexto)))
+                    return true;
+            return false;
+        };
+        QTextBlock bloque = v.Texto->document()->begin();
+        while (bloque.isValid() && !conAncla(bloque))
+            bloque = bloque.next();
+        ASSERT_TRUE(bloque.isValid()) << encabezado.toStdString();
+        EXPECT_TRUE(bloque.text().startsWith(encabezado)) << bloque.text().toStdString();
+        ASSERT_TRUE(bloque.isValid()) << encabezado.toStdString();
+        const int arriba = qRound(v.Texto->document()->documentLayout()->blockBoundingRect(bloque).top());
+        QScrollBar* barra = v.Texto->verticalScrollBar();
+        if (barra->value() < barra->maximum())
+            EXPECT_NEAR(barra->value(), arriba, 2) << encabezado.toStdString();
+        else
+            EXPECT_LE(barra->value(), arriba) << encabezado.toStdString();
+    }
+    EXPECT_EQ(temas, 30);
 }
 
 } // namespace

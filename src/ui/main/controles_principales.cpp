@@ -93,6 +93,9 @@ void ControlesPrincipales::CreaControles(QWidget* lienzo)
     TabbedNotebook1 = new QTabWidget(l);
     TabbedNotebook1->setGeometry(32, 96, 585, 235);
     TabbedNotebook1->tabBar()->setExpanding(false);
+    // Pulsar una pestaña da el foco al cuaderno (F1 abre entonces su tema).
+    TabbedNotebook1->setFocusPolicy(Qt::StrongFocus);
+    TabbedNotebook1->tabBar()->setFocusPolicy(Qt::StrongFocus);
     PaginaZanja = new QWidget;
     PaginaTerraplen = new QWidget;
     PaginaZanjaTerraplenada = new QWidget;

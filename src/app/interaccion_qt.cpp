@@ -51,7 +51,8 @@ QString FiltroQt(const std::string& filtro)
 int InteraccionQt::Mensaje(const std::string& texto, const std::string& titulo, int botones)
 {
     // Un valor y su unidad no se separan al partir el texto en líneas.
-    QMessageBox caja(QMessageBox::NoIcon, Q(titulo), UneValorYUnidad(Q(texto)), QMessageBox::NoButton, Dueno());
+    QMessageBox caja(QMessageBox::NoIcon, Q(titulo), UneValorYUnidad(Q(texto)),
+                     QMessageBox::NoButton, Dueno());
     switch (botones) {
     case MensajeOkCancelar: caja.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case MensajeSiNo: caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;

@@ -70,9 +70,9 @@ void Mide(const QWidget& ventana, const std::string& nombre, Desbordes& r)
         if (l->parentWidget() && l->parentWidget()->layout() &&
             l->parentWidget()->layout()->indexOf(const_cast<QLabel*>(l)) >= 0)
             continue;
-        const QSize necesita = l->wordWrap()
-                                   ? QSize(l->minimumSizeHint().width(), l->heightForWidth(l->width()))
-                                   : l->sizeHint();
+        const QSize necesita =
+            l->wordWrap() ? QSize(l->minimumSizeHint().width(), l->heightForWidth(l->width()))
+                          : l->sizeHint();
         if (necesita.width() > l->width() || necesita.height() > l->height())
             Anota(r, nombre, *l, l->text(), necesita, l->size());
     }
@@ -85,7 +85,8 @@ void Mide(const QWidget& ventana, const std::string& nombre, Desbordes& r)
         int ancho = 0;
         for (const QString& linea : lineas)
             ancho = std::max(ancho, m.horizontalAdvance(linea));
-        const QSize necesita(ancho + margen, static_cast<int>(lineas.size()) * m.lineSpacing() + margen);
+        const QSize necesita(ancho + margen,
+                             static_cast<int>(lineas.size()) * m.lineSpacing() + margen);
         const QSize caja = t->viewport()->size();
         if (necesita.width() > caja.width() || necesita.height() > caja.height())
             Anota(r, nombre, *t, lineas.join(" / "), necesita, caja);
@@ -95,8 +96,10 @@ void Mide(const QWidget& ventana, const std::string& nombre, Desbordes& r)
 // Obra, sección y cliente con tantas líneas como muestra la memoria.
 void LlenaTextos(TForm1& f)
 {
-    f.PonLineasTexto(AreaTexto::Obra, {"Colector de pluviales", "tramo 2", "Calle Mayor", "600 m", "fase 1"});
-    f.PonLineasTexto(AreaTexto::Seccion, {"Zanja Z-1", "talud 1:5", "cama 0.1 m", "relleno", "firme"});
+    f.PonLineasTexto(AreaTexto::Obra,
+                     {"Colector de pluviales", "tramo 2", "Calle Mayor", "600 m", "fase 1"});
+    f.PonLineasTexto(AreaTexto::Seccion,
+                     {"Zanja Z-1", "talud 1:5", "cama 0.1 m", "relleno", "firme"});
     f.PonLineasTexto(AreaTexto::Cliente, {"Ayuntamiento", "Área de obras", "expediente 12"});
 }
 
@@ -116,7 +119,8 @@ Desbordes DesbordesDeLasVentanas()
     for (const char* fichero : {"zanja.txt", "terraplen.txt", "zanja_terraplenada.txt"}) {
         Datos() = DatosCalculo{};
         TForm1 f;
-        EXPECT_EQ(LeeDatos(Datos(), f, Fixture(fichero), {}), ResultadoFichero::Correcto) << fichero;
+        EXPECT_EQ(LeeDatos(Datos(), f, Fixture(fichero), {}), ResultadoFichero::Correcto)
+            << fichero;
         LlenaTextos(f);
         Mide(f, "TForm1", r);
 
@@ -181,8 +185,9 @@ TEST(CajasDeLasVentanas, ConLaLecturaDelProgramaCadaTextoCabeEnSuCaja)
     EXPECT_EQ(LecturaEnUso(), LecturaAltura::Celda);
     const Desbordes celda = ConLectura(LecturaAltura::Celda);
     const Desbordes cuadratin = ConLectura(LecturaAltura::Cuadratin);
-    std::cout << "Altura de carácter como celda; textos que no caben:\n" << Lista(celda)
-              << "Altura de carácter como cuadratín; textos que no caben:\n" << Lista(cuadratin);
+    std::cout << "Altura de carácter como celda; textos que no caben:\n"
+              << Lista(celda) << "Altura de carácter como cuadratín; textos que no caben:\n"
+              << Lista(cuadratin);
     EXPECT_TRUE(celda.empty()) << Lista(celda);
     // La otra lectura no vale: el título de la memoria no cabe en su caja.
     EXPECT_FALSE(cuadratin.empty());

@@ -368,7 +368,8 @@ TEST(VisorAyuda, CadaTemaSeAbreEnSuEncabezado)
         ASSERT_TRUE(bloque.isValid()) << encabezado.toStdString();
         EXPECT_TRUE(bloque.text().startsWith(encabezado)) << bloque.text().toStdString();
         ASSERT_TRUE(bloque.isValid()) << encabezado.toStdString();
-        const int arriba = qRound(v.Texto->document()->documentLayout()->blockBoundingRect(bloque).top());
+        const int arriba =
+            qRound(v.Texto->document()->documentLayout()->blockBoundingRect(bloque).top());
         QScrollBar* barra = v.Texto->verticalScrollBar();
         if (barra->value() < barra->maximum())
             EXPECT_NEAR(barra->value(), arriba, 2) << encabezado.toStdString();

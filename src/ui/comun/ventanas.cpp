@@ -73,7 +73,8 @@ QFont FuenteArial(int n, bool negrita, bool subrayada)
 
 double AlturaCaracter(const QFont& fuente)
 {
-    const int cuadratin = fuente.pixelSize() > 0 ? fuente.pixelSize() : QFontInfo(fuente).pixelSize();
+    const int cuadratin =
+        fuente.pixelSize() > 0 ? fuente.pixelSize() : QFontInfo(fuente).pixelSize();
     if (lectura == LecturaAltura::Cuadratin)
         return cuadratin;
     return cuadratin * CeldaPorCuadratin(fuente.family());

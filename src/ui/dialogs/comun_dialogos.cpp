@@ -86,7 +86,8 @@ void FlechasArribaAbajo::resizeEvent(QResizeEvent*)
     const QRect dentro = rect().adjusted(1, 1, -1, -1);
     const int mitad = dentro.height() / 2;
     arriba_->setGeometry(dentro.left(), dentro.top(), dentro.width(), mitad);
-    abajo_->setGeometry(dentro.left(), dentro.top() + mitad, dentro.width(), dentro.height() - mitad);
+    abajo_->setGeometry(dentro.left(), dentro.top() + mitad, dentro.width(),
+                        dentro.height() - mitad);
 }
 
 void FlechasArribaAbajo::paintEvent(QPaintEvent*)

@@ -51,7 +51,8 @@ QStringList TrozosTexto(const QString& texto)
 }
 
 std::vector<TrozoColocado> ColocaLinea(const Caja& franja, const QStringList& trozos, int margen,
-                                       const MedidaTextoFn& medida, const InicioPantallaFn& inicioPantalla)
+                                       const MedidaTextoFn& medida,
+                                       const InicioPantallaFn& inicioPantalla)
 {
     std::vector<TrozoColocado> colocados;
     const int ancho = franja.R - franja.L;

@@ -116,8 +116,8 @@ void ImprimeLineas(Lienzo& lienzo, const Caja& caja, const QStringList& lineas, 
     }
 }
 
-void ImprimeEtiqueta(const QLabel& etiqueta, const QWidget& ventana, const Caja& caja, const Encuadre& e,
-                     Lienzo& lienzo)
+void ImprimeEtiqueta(const QLabel& etiqueta, const QWidget& ventana, const Caja& caja,
+                     const Encuadre& e, Lienzo& lienzo)
 {
     if (FondoPropioDistinto(etiqueta, ventana))
         lienzo.Rectangulo(caja);
@@ -130,14 +130,16 @@ void ImprimeEtiqueta(const QLabel& etiqueta, const QWidget& ventana, const Caja&
         r.ensancha = true;
         const QStringList trozos = TrozosTexto(linea);
         r.inicioPantalla = [&pantalla, trozos, escala = e.escala](qsizetype indice) {
-            return Trunc(escala * pantalla.horizontalAdvance(trozos.mid(0, indice).join(QString())));
+            return Trunc(escala *
+                         pantalla.horizontalAdvance(trozos.mid(0, indice).join(QString())));
         };
         return r;
     });
 }
 
 // Caja de texto: cada línea en su franja, cortada como la corta la pantalla.
-void ImprimeCajaTexto(const QPlainTextEdit& cajaTexto, const Caja& caja, const Encuadre& e, Lienzo& lienzo)
+void ImprimeCajaTexto(const QPlainTextEdit& cajaTexto, const Caja& caja, const Encuadre& e,
+                      Lienzo& lienzo)
 {
     lienzo.PonFuente(FuenteImpresora(cajaTexto.font(), e.escala));
     const QStringList lineas = cajaTexto.toPlainText().split(QLatin1Char('\n'));
@@ -241,9 +243,9 @@ QSize TamanoVentana(const QWidget& ventana)
 void TextoEnCaja(Lienzo& lienzo, const Caja& caja, const QString& texto, double escala,
                  const InicioPantallaFn& inicioPantalla)
 {
-    const auto colocados =
-        ColocaLinea(caja, TrozosTexto(texto), MargenTexto(escala),
-                    [&lienzo](const QString& t) { return lienzo.MedidaTexto(t); }, inicioPantalla);
+    const auto colocados = ColocaLinea(
+        caja, TrozosTexto(texto), MargenTexto(escala),
+        [&lienzo](const QString& t) { return lienzo.MedidaTexto(t); }, inicioPantalla);
     for (const TrozoColocado& t : colocados)
         lienzo.Texto(t.x, t.y, t.texto);
 }

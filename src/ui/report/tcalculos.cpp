@@ -57,8 +57,8 @@ protected:
     {
         QPainter p(this);
         const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
-        style()->drawItemText(&p, contentsRect(), flags, palette(), isEnabled(), UneValorYUnidad(text()),
-                              foregroundRole());
+        style()->drawItemText(&p, contentsRect(), flags, palette(), isEnabled(),
+                              UneValorYUnidad(text()), foregroundRole());
     }
 };
 

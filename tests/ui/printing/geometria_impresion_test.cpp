@@ -127,7 +127,8 @@ TEST(ColocaLinea, LosTrozosSeSiguenEnSuLineaYLoQuePasaDelBordeNoSale)
     EXPECT_EQ(ColocaLinea(franja, {"aaaa ", "bbbbbb ", "cc"}, 2, Medida),
               (std::vector<TrozoColocado>{{"aaaa ", 1002, 502}, {"bbbb", 1052, 502}}));
     // Un primer trozo más ancho que la franja sale cortado en su sitio.
-    EXPECT_EQ(ColocaLinea({0, 0, 30, 20}, {"abcdef"}, 2, Medida), (std::vector<TrozoColocado>{{"ab", 2, 2}}));
+    EXPECT_EQ(ColocaLinea({0, 0, 30, 20}, {"abcdef"}, 2, Medida),
+              (std::vector<TrozoColocado>{{"ab", 2, 2}}));
 }
 
 TEST(ColocaLinea, LoQueSigueAUnaRachaDeBlancosVaDondeEnPantalla)
@@ -137,7 +138,8 @@ TEST(ColocaLinea, LoQueSigueAUnaRachaDeBlancosVaDondeEnPantalla)
     ASSERT_EQ(trozos, (QStringList{"= ", "  ", "  ", "="}));
     // En pantalla el último "=" empieza en 150 (a escala); en papel, tras los
     // trozos, estaría en 2 + 60: se lleva a 2 + 150.
-    const auto c = ColocaLinea(franja, trozos, 2, Medida, [](qsizetype i) { return i == 3 ? 150 : 0; });
+    const auto c =
+        ColocaLinea(franja, trozos, 2, Medida, [](qsizetype i) { return i == 3 ? 150 : 0; });
     ASSERT_EQ(c.size(), 4u);
     EXPECT_EQ(c[3], (TrozoColocado{"=", 152, 2}));
     // Si en papel ya va más a la derecha, no se mueve hacia atrás.

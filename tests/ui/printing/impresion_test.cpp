@@ -214,8 +214,8 @@ TEST(ComponePagina, CajaDeTextoLineaALineaYDibujoConSusProporciones)
     // Franja j: T + 20·j, sin partir la línea: la larga se corta en el borde
     // derecho (caja de 320 de ancho), la vacía ocupa su franja y la que ya no cabe
     // entera en el alto de la caja (80) no sale.
-    EXPECT_EQ(Textos(p),
-              (std::vector<QString>{"Obra", "Tramo ", "3 ", "con ", "un ", "nombre ", "muy ", "largo"}));
+    EXPECT_EQ(Textos(p), (std::vector<QString>{"Obra", "Tramo ", "3 ", "con ", "un ", "nombre ",
+                                               "muy ", "largo"}));
     EXPECT_EQ(p.operaciones[0].punto, QPoint(90 + 8, 140 + 8));
     EXPECT_EQ(p.operaciones[1].punto, QPoint(90 + 8, 140 + 20 + 8));
     EXPECT_EQ(p.operaciones[7].punto, QPoint(90 + 8 + 260, 140 + 20 + 8));

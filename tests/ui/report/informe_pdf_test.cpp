@@ -84,8 +84,8 @@ TextosVentanaPrincipal Textos(const DatosCalculo& d)
 {
     TextosVentanaPrincipal t;
     // Una línea de la obra más larga que su cuadro: en papel se corta en su borde.
-    t.Obra = {"Colector de pluviales del polígono industrial norte, fase 2", "Tramo 3", "Calle Mayor",
-              "600 m", "PK 1+200"};
+    t.Obra = {"Colector de pluviales del polígono industrial norte, fase 2", "Tramo 3",
+              "Calle Mayor", "600 m", "PK 1+200"};
     t.Seccion = {"Zanja tipo A con entibación", "Talud 1:5"};
     t.Cliente = {"Ayuntamiento", "Área de obras", "Expediente 12/2026"};
     t.Relleno = TextosRelleno[d.TipoRelleno];
@@ -95,7 +95,8 @@ TextosVentanaPrincipal Textos(const DatosCalculo& d)
 }
 
 // Un valor con su unidad: número seguido de la unidad en la misma línea.
-const QRegularExpression ValorConUnidad(R"((\d+(\.\d+)?)\s?(mm\.|m\.|kN/m2|kN/m3|kN/m|t/m²\.|t\.|m\.\)))");
+const QRegularExpression
+    ValorConUnidad(R"((\d+(\.\d+)?)\s?(mm\.|m\.|kN/m2|kN/m3|kN/m|t/m²\.|t\.|m\.\)))");
 
 TEST(MemoriaEnPdf, CadaInstalacionYCadaFormulaSinTextosMontadosNiPartidos)
 {
@@ -103,7 +104,8 @@ TEST(MemoriaEnPdf, CadaInstalacionYCadaFormulaSinTextosMontadosNiPartidos)
         GTEST_SKIP() << "sin pdftotext";
     const Caso casos[] = {
         {"zanja", Zanja(), "Formula1"},
-        {"zanja, rige el terraplén", [] {
+        {"zanja, rige el terraplén",
+         [] {
              DatosCalculo d = Zanja();
              d.hr = 3;
              d.b = 3;
@@ -148,9 +150,9 @@ TEST(MemoriaEnPdf, CadaInstalacionYCadaFormulaSinTextosMontadosNiPartidos)
                 continue;
             for (auto it = ValorConUnidad.globalMatch(l->text()); it.hasNext();) {
                 const QString valor = it.next().captured(0);
-                EXPECT_TRUE(texto.contains(valor)) << l->objectName().toStdString() << ": «"
-                                                   << valor.toStdString() << "»\n"
-                                                   << texto.toStdString();
+                EXPECT_TRUE(texto.contains(valor))
+                    << l->objectName().toStdString() << ": «" << valor.toStdString() << "»\n"
+                    << texto.toStdString();
             }
         }
         // Ninguna línea empieza por una unidad suelta.
@@ -174,7 +176,8 @@ TEST(MemoriaEnPdf, CadaInstalacionYCadaFormulaSinTextosMontadosNiPartidos)
         ASSERT_EQ(carga.size(), 1u);
         ASSERT_FALSE(numerador.empty());
         ASSERT_FALSE(denominador.empty());
-        const double finFraccion = std::max(numerador.back().caja.right(), denominador.back().caja.right());
+        const double finFraccion =
+            std::max(numerador.back().caja.right(), denominador.back().caja.right());
         double igual = 0;
         for (const PalabraPdf& p : busca("="))
             if (std::abs(p.caja.top() - carga[0].caja.top()) < 1)

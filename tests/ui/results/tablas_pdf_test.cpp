@@ -89,11 +89,12 @@ TEST(TablasEnPdf, SinTextosMontadosNiPartidosYConCabecera)
             }
         EXPECT_EQ(celdas, Datos().TipoInstalacion == Terraplen ? 18 : 66);
 
-        for (const QString& t : {QString("Paso inferior del camino"), QString("sin guardar"),
-                                 QString("Di=%1 mm").arg(QString::number(double(Datos().Di) * 1000)),
-                                 QString("Relleno: Definido por usuario"), QString(c.instalacion),
-                                 QString("Cálculo mecánico de tubos UNE 127 010"), QString("Versión 1.7"),
-                                 QString("Página 1")})
+        for (const QString& t :
+             {QString("Paso inferior del camino"), QString("sin guardar"),
+              QString("Di=%1 mm").arg(QString::number(double(Datos().Di) * 1000)),
+              QString("Relleno: Definido por usuario"), QString(c.instalacion),
+              QString("Cálculo mecánico de tubos UNE 127 010"), QString("Versión 1.7"),
+              QString("Página 1")})
             EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
     }
     Datos() = antes;

@@ -4,11 +4,13 @@
 #include "ui/comun/ventanas.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QStringList>
 
@@ -35,6 +37,18 @@ void TextosBotones(QMessageBox& caja)
     for (const auto& [boton, texto] : textos)
         if (QAbstractButton* b = caja.button(boton))
             b->setText(QString::fromUtf8(texto));
+}
+
+// Diálogo de ficheros propio de Qt (el mismo en todos los escritorios) con sus
+// rótulos en español.
+void TextosFicheros(QFileDialog& dialogo, const char* aceptar)
+{
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setLabelText(QFileDialog::LookIn, QString::fromUtf8("Buscar en:"));
+    dialogo.setLabelText(QFileDialog::FileName, QString::fromUtf8("&Nombre:"));
+    dialogo.setLabelText(QFileDialog::FileType, QString::fromUtf8("&Tipo:"));
+    dialogo.setLabelText(QFileDialog::Accept, QString::fromUtf8(aceptar));
+    dialogo.setLabelText(QFileDialog::Reject, QString::fromUtf8("&Cancelar"));
 }
 
 } // namespace
@@ -98,6 +112,7 @@ std::optional<std::string> InteraccionQt::DialogoAbrir(const std::string& filtro
 {
     QFileDialog dialogo(Dueno());
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    TextosFicheros(dialogo, "&Abrir");
     dialogo.setFileMode(QFileDialog::AnyFile); // se puede escribir un nombre que no existe
     dialogo.setNameFilter(FiltroQt(filtro));
     dialogo.setDefaultSuffix(Q(extensionDefecto));
@@ -110,6 +125,7 @@ std::optional<std::string> InteraccionQt::DialogoGuardar(const std::string& filt
 {
     QFileDialog dialogo(Dueno());
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    TextosFicheros(dialogo, "&Guardar");
     dialogo.setFileMode(QFileDialog::AnyFile);
     dialogo.setNameFilter(FiltroQt(filtro));
     // Pide confirmación antes de sustituir un fichero existente (opción por defecto de Qt).
@@ -134,10 +150,19 @@ bool InteraccionQt::DialogoImprimir(QPrinter& impresora)
     return dialogo.exec() == QDialog::Accepted;
 }
 
+bool InteraccionQt::HayImpresoras()
+{
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
 bool InteraccionQt::ConfiguraImpresora(QPrinter& impresora)
 {
     QPrintDialog dialogo(&impresora, Dueno());
     dialogo.setWindowTitle("Especificar impresora");
+    // Aquí solo se elige la impresora: el botón que confirma no imprime.
+    for (QDialogButtonBox* botones : dialogo.findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = botones->button(QDialogButtonBox::Ok))
+            ok->setText(QString::fromUtf8("&Aceptar"));
     dialogo.setOption(QAbstractPrintDialog::PrintToFile, true);
     return dialogo.exec() == QDialog::Accepted;
 }

@@ -15,6 +15,7 @@ public:
     std::optional<std::string> DialogoGuardar(const std::string& filtro) override;
     bool DialogoImprimir(QPrinter& impresora) override;
     bool ConfiguraImpresora(QPrinter& impresora) override;
+    bool HayImpresoras() override;
     void MuestraAyuda(int contexto) override;
 };
 

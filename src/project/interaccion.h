@@ -57,6 +57,8 @@ public:
     // Diálogo de impresión (número de copias incluido) sobre la impresora dada;
     // devuelve false si el usuario cancela.
     virtual bool DialogoImprimir(QPrinter& impresora) = 0;
+    // true si el sistema tiene alguna impresora instalada.
+    virtual bool HayImpresoras() { return true; }
     // Diálogo de elección y configuración de impresora.
     virtual bool ConfiguraImpresora(QPrinter& impresora) = 0;
 

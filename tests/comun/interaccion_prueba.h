@@ -59,6 +59,12 @@ public:
         llamadas.push_back({"DialogoImprimir", "", ""});
         return SiguienteImpresion();
     }
+    bool hayImpresoras = true;
+    bool HayImpresoras() override
+    {
+        llamadas.push_back({"HayImpresoras", "", ""});
+        return hayImpresoras;
+    }
     bool ConfiguraImpresora(QPrinter&) override
     {
         llamadas.push_back({"ConfiguraImpresora", "", ""});

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTextLayout>
 #include <QWindow>
@@ -340,6 +341,30 @@ ResultadoImpresion ImprimeVentana(QWidget& ventana, SalidaImpresion& salida)
     }
 }
 
+namespace {
+
+// Sin impresora: la ventana en un fichero PDF que elige el usuario.
+void ImprimeEnPdf(QWidget& ventana)
+{
+    if (Mensaje(TextoSinImpresora, TituloAtencionImpresora, MensajeOkCancelar) != ResultadoOk)
+        return;
+    const auto ruta = Dialogos().DialogoGuardar(FiltroPdf);
+    if (!ruta)
+        return;
+    QString fichero = QString::fromStdString(*ruta);
+    if (QFileInfo(fichero).suffix().isEmpty())
+        fichero += QStringLiteral(".pdf");
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(QPageLayout::Portrait);
+    pdf.setOutputFileName(fichero);
+    SalidaImpresora salida(pdf);
+    ImprimeVentana(ventana, salida);
+}
+
+} // namespace
+
 void ImprimeCopias(QWidget& ventana)
 {
     if (corridaEnCurso)
@@ -347,6 +372,10 @@ void ImprimeCopias(QWidget& ventana)
     Marca enCurso(corridaEnCurso);
     corridaAnulada = false;
 
+    if (!Dialogos().HayImpresoras()) {
+        ImprimeEnPdf(ventana);
+        return;
+    }
     QPrinter& impresora = ImpresoraCompartida();
     if (!Dialogos().DialogoImprimir(impresora))
         return;

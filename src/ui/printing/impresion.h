@@ -94,6 +94,12 @@ public:
 
 // Título de cada trabajo de impresión.
 inline constexpr const char* TituloDocumentoImpresion = "Calculo UNE 127 010";
+// Sin impresoras instaladas, "Imprimir" lo dice (título TituloAtencionImpresora,
+// botones OK y Cancel) y con OK pide el nombre de un fichero PDF (filtro
+// FiltroPdf) donde imprimir la ventana.
+inline constexpr const char* TextoSinImpresora =
+    "No hay ninguna impresora instalada en el sistema. ¿Imprimir en un fichero PDF?";
+inline constexpr const char* FiltroPdf = "Documento PDF|*.pdf";
 // Mensaje (título TituloAtencionImpresora, botón OK) cuando una copia falla.
 inline constexpr const char* TextoFalloImpresora =
     "La impresora no responde correctamente, reintentar";
@@ -141,7 +147,10 @@ void PonSalidaImpresion(SalidaImpresion* salida);
 
 enum class ResultadoImpresion { Impresa, Cancelada, Fallida };
 
-// Pide impresora y número de copias con Dialogos().DialogoImprimir sobre
+// Sin impresoras (Dialogos().HayImpresoras()), TextoSinImpresora y, si se
+// acepta, la ventana impresa una vez en el PDF elegido (A4, como la impresora;
+// un nombre sin extensión recibe ".pdf"). Si no, pide impresora y número de
+// copias con Dialogos().DialogoImprimir sobre
 // ImpresoraCompartida() y, si no se cancela, imprime la ventana una vez por
 // copia, cada copia un trabajo propio. "Parar..." (ParaImpresion) anula el
 // trabajo en curso y las copias que faltan. Mientras dura, una segunda llamada

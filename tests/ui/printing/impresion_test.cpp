@@ -7,6 +7,7 @@
 
 #include "comun/interaccion_prueba.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QImage>
@@ -321,6 +322,40 @@ TEST_F(Trabajos, LaVentanaIdentificadaLlevaCabeceraYPie)
     EXPECT_EQ(pagina.area, QRect(0, 0, 2000, 3000));
     EXPECT_EQ(pagina.ventana, QRect(e.offX, e.offY, Trunc(e.escala * 300), Trunc(e.escala * 400)));
     EXPECT_FALSE(salida.paginas[1].identificacion);
+}
+
+// Sin impresoras instaladas "Imprimir" lo dice y, si se acepta, imprime la
+// ventana en el PDF que se elija; con Cancelar o sin nombre no imprime nada.
+TEST_F(Trabajos, SinImpresorasOfreceImprimirEnUnPdf)
+{
+    QTemporaryDir dir;
+    interaccion.hayImpresoras = false;
+    interaccion.respuestaPorDefecto.reset();
+
+    interaccion.respuestas = {ResultadoOk};
+    interaccion.ficheros = {dir.filePath("memoria").toStdString()};
+    ImprimeCopias(*ventana);
+    const auto mensajes = interaccion.De("Mensaje");
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0].texto, TextoSinImpresora);
+    EXPECT_EQ(mensajes[0].titulo, "Atención");
+    EXPECT_EQ(mensajes[0].botones, MensajeOkCancelar);
+    ASSERT_EQ(interaccion.De("DialogoGuardar").size(), 1u);
+    EXPECT_EQ(interaccion.De("DialogoGuardar")[0].texto, "Documento PDF|*.pdf");
+    EXPECT_TRUE(interaccion.De("DialogoImprimir").empty());
+    QFile pdf(dir.filePath("memoria.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    EXPECT_TRUE(salida.titulos.empty()); // no pasa por la impresora
+
+    interaccion.llamadas.clear();
+    interaccion.respuestas = {ResultadoCancelar};
+    ImprimeCopias(*ventana);
+    EXPECT_TRUE(interaccion.De("DialogoGuardar").empty());
+    interaccion.respuestas = {ResultadoOk};
+    ImprimeCopias(*ventana); // sin nombre de fichero
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"memoria.pdf"});
+    EXPECT_FALSE(ImpresionEnCurso());
 }
 
 TEST_F(Trabajos, DialogoCanceladoNoImprimeNiMuestraNada)

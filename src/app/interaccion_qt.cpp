@@ -4,6 +4,10 @@
 #include "ui/comun/ventanas.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QGroupBox>
+#include <QFileIconProvider>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -13,6 +17,9 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStringList>
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -39,16 +46,71 @@ void TextosBotones(QMessageBox& caja)
             b->setText(QString::fromUtf8(texto));
 }
 
+// Tipo de cada fichero en la columna "Tipo" del diálogo de ficheros, en español.
+class TiposFicheros : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isRoot())
+            return QString::fromUtf8("Unidad");
+        if (info.isDir())
+            return QString::fromUtf8("Carpeta");
+        if (info.suffix().isEmpty())
+            return QString::fromUtf8("Fichero");
+        return QString::fromUtf8("Fichero ") + info.suffix();
+    }
+};
+
 // Diálogo de ficheros propio de Qt (el mismo en todos los escritorios) con sus
 // rótulos en español.
 void TextosFicheros(QFileDialog& dialogo, const char* aceptar)
 {
+    static TiposFicheros tipos;
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setIconProvider(&tipos);
     dialogo.setLabelText(QFileDialog::LookIn, QString::fromUtf8("Buscar en:"));
     dialogo.setLabelText(QFileDialog::FileName, QString::fromUtf8("&Nombre:"));
-    dialogo.setLabelText(QFileDialog::FileType, QString::fromUtf8("&Tipo:"));
+    dialogo.setLabelText(QFileDialog::FileType, QString::fromUtf8("Tipo:"));
     dialogo.setLabelText(QFileDialog::Accept, QString::fromUtf8(aceptar));
     dialogo.setLabelText(QFileDialog::Reject, QString::fromUtf8("&Cancelar"));
+}
+
+// Textos del diálogo de impresión de Qt que su traducción al español no tiene.
+void TextosImpresion(QWidget& dialogo)
+{
+    static const std::pair<const char*, const char*> textos[] = {
+        {"Pages", "Páginas"},
+        {"Double Sided Printing", "Impresión a doble cara"},
+        {"Off", "No"},
+        {"Long side binding", "Encuadernado por el lado largo"},
+        {"Short side binding", "Encuadernado por el lado corto"},
+        {"Color Mode", "Color"},
+        {"Color", "Color"},
+        {"Grayscale", "Escala de grises"},
+        {"Current Page", "Página actual"},
+        {"Selection", "Selección"},
+    };
+    auto espanol = [](const QString& t) -> std::optional<QString> {
+        QString sin = t;
+        sin.remove(QLatin1Char('&'));
+        for (const auto& [ingles, traduccion] : textos)
+            if (sin == QLatin1String(ingles))
+                return QString::fromUtf8(traduccion);
+        return std::nullopt;
+    };
+    for (QAbstractButton* b : dialogo.findChildren<QAbstractButton*>())
+        if (const auto t = espanol(b->text()))
+            b->setText(*t);
+    for (QLabel* l : dialogo.findChildren<QLabel*>())
+        if (const auto t = espanol(l->text()))
+            l->setText(*t);
+    for (QGroupBox* g : dialogo.findChildren<QGroupBox*>())
+        if (const auto t = espanol(g->title()))
+            g->setTitle(*t);
+    for (QComboBox* c : dialogo.findChildren<QComboBox*>())
+        for (int i = 0; i < c->count(); ++i)
+            if (const auto t = espanol(c->itemText(i)))
+                c->setItemText(i, *t);
 }
 
 } // namespace
@@ -147,6 +209,7 @@ bool InteraccionQt::DialogoImprimir(QPrinter& impresora)
     dialogo.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialogo.setOption(QAbstractPrintDialog::PrintToFile, !impresora.outputFileName().isEmpty());
+    TextosImpresion(dialogo);
     return dialogo.exec() == QDialog::Accepted;
 }
 
@@ -163,6 +226,7 @@ bool InteraccionQt::ConfiguraImpresora(QPrinter& impresora)
     for (QDialogButtonBox* botones : dialogo.findChildren<QDialogButtonBox*>())
         if (QPushButton* ok = botones->button(QDialogButtonBox::Ok))
             ok->setText(QString::fromUtf8("&Aceptar"));
+    TextosImpresion(dialogo);
     dialogo.setOption(QAbstractPrintDialog::PrintToFile, true);
     return dialogo.exec() == QDialog::Accepted;
 }

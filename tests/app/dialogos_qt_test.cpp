@@ -1,0 +1,148 @@
+// Los diálogos de ficheros y de impresión de Qt, tal como los abre el programa,
+// con todos sus textos en español.
+#include "app/aplicacion.h"
+#include "app/interaccion_qt.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Textos a la vista del diálogo: rótulos, botones, marcos, pestañas, listas,
+// encabezados de columna y celdas de las vistas.
+QStringList TextosDe(QWidget& dialogo)
+{
+    QStringList t;
+    for (auto* b : dialogo.findChildren<QAbstractButton*>())
+        t << b->text();
+    for (auto* l : dialogo.findChildren<QLabel*>())
+        t << l->text();
+    for (auto* g : dialogo.findChildren<QGroupBox*>())
+        t << g->title();
+    for (auto* p : dialogo.findChildren<QTabWidget*>())
+        for (int i = 0; i < p->count(); ++i)
+            t << p->tabText(i);
+    for (auto* c : dialogo.findChildren<QComboBox*>())
+        for (int i = 0; i < c->count(); ++i)
+            t << c->itemText(i);
+    for (auto* v : dialogo.findChildren<QAbstractItemView*>()) {
+        QAbstractItemModel* m = v->model();
+        if (!m)
+            continue;
+        for (int c = 0; c < m->columnCount(v->rootIndex()); ++c) {
+            t << m->headerData(c, Qt::Horizontal).toString();
+            for (int f = 0; f < m->rowCount(v->rootIndex()); ++f)
+                t << m->index(f, c, v->rootIndex()).data().toString();
+        }
+    }
+    return t;
+}
+
+// Abre el diálogo con `abre`, anota sus textos (con "Opciones >>" desplegado) y
+// lo cierra.
+QStringList TextosDelDialogo(const std::function<void()>& abre, QString* aceptar = nullptr)
+{
+    QStringList textos;
+    QTimer::singleShot(300, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        for (auto* b : w->findChildren<QPushButton*>())
+            if (b->text().contains("Opciones"))
+                b->click();
+        QTimer::singleShot(300, [&, w] {
+            textos = TextosDe(*w);
+            if (aceptar)
+                for (auto* caja : w->findChildren<QDialogButtonBox*>())
+                    if (auto* ok = caja->button(QDialogButtonBox::Ok))
+                        *aceptar = ok->text();
+            w->close();
+        });
+    });
+    abre();
+    return textos;
+}
+
+// Palabras inglesas de los diálogos de Qt.
+const QRegularExpression
+    Ingles(R"(\b(Pages|Double|Sided|Off|binding|Folder|File|Print|Options|Copies|Name|)"
+           R"(Size|Type|Date Modified|Look in|Open|Save|Cancel|Properties|Collate|Reverse)\b)");
+
+QStringList EnIngles(const QStringList& textos)
+{
+    QStringList r;
+    for (const QString& t : textos)
+        if (Ingles.match(QString(t).remove('&')).hasMatch())
+            r << t;
+    return r;
+}
+
+TEST(DialogosQt, FicherosEImpresionEnEspanol)
+{
+    TraduceQt(*QCoreApplication::instance());
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("obras");
+    const QString antes = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    InteraccionQt io;
+    QPrinter impresora;
+
+    const QStringList abrir =
+        TextosDelDialogo([&] { io.DialogoAbrir("Datos almacenados|*.txt", "DTS"); });
+    EXPECT_TRUE(abrir.contains("Carpeta")) << abrir.join(" | ").toStdString();
+    const QStringList guardar = TextosDelDialogo([&] { io.DialogoGuardar("Documento PDF|*.pdf"); });
+    const QStringList imprimir = TextosDelDialogo([&] { io.DialogoImprimir(impresora); });
+    QString aceptar;
+    const QStringList especificar =
+        TextosDelDialogo([&] { io.ConfiguraImpresora(impresora); }, &aceptar);
+    QDir::setCurrent(antes);
+
+    for (const QStringList* t : {&abrir, &guardar, &imprimir, &especificar}) {
+        ASSERT_FALSE(t->isEmpty());
+        EXPECT_TRUE(EnIngles(*t).isEmpty()) << EnIngles(*t).join(" | ").toStdString();
+    }
+    EXPECT_EQ(QString(aceptar).remove('&'), "Aceptar");
+}
+
+} // namespace
+
+namespace {
+
+// La caja de mensaje muestra el texto con cada valor unido a su unidad; el texto
+// que se le pasa no cambia.
+TEST(DialogosQt, MensajeNoSeparaUnValorDeSuUnidad)
+{
+    InteraccionQt io;
+    QString mostrado;
+    QTimer::singleShot(100, [&] {
+        if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            mostrado = caja->text();
+            caja->accept();
+        }
+    });
+    const std::string texto = "El espesor del tubo es inferior al mínimo de 75 mm.";
+    io.Mensaje(texto, "Aviso", MensajeOk);
+    EXPECT_EQ(mostrado, QString::fromStdString(texto).replace("75 mm.", QString("75") +
+                                                                            QChar(0x00A0) + "mm."));
+}
+
+} // namespace

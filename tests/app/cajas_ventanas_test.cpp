@@ -11,8 +11,7 @@
 #include "ui/dialogs/tclases.h"
 #include "ui/dialogs/tclasesterra.h"
 #include "ui/dialogs/tftalud.h"
-#include "ui/main/orden_calcular.h"
-#include "ui/main/ordenes_dialogos.h"
+#include "ui/main/modelo_principal.h"
 #include "ui/main/ventana_principal.h"
 #include "ui/report/tcalculos.h"
 #include "ui/results/resultado_terraplen.h"
@@ -96,11 +95,12 @@ void Mide(const QWidget& ventana, const std::string& nombre, Desbordes& r)
 // Obra, sección y cliente con tantas líneas como muestra la memoria.
 void LlenaTextos(TForm1& f)
 {
-    f.PonLineasTexto(AreaTexto::Obra,
-                     {"Colector de pluviales", "tramo 2", "Calle Mayor", "600 m", "fase 1"});
-    f.PonLineasTexto(AreaTexto::Seccion,
-                     {"Zanja Z-1", "talud 1:5", "cama 0.1 m", "relleno", "firme"});
-    f.PonLineasTexto(AreaTexto::Cliente, {"Ayuntamiento", "Área de obras", "expediente 12"});
+    f.Modelo().PonLineasTexto(
+        AreaTexto::Obra, {"Colector de pluviales", "tramo 2", "Calle Mayor", "600 m", "fase 1"});
+    f.Modelo().PonLineasTexto(AreaTexto::Seccion,
+                              {"Zanja Z-1", "talud 1:5", "cama 0.1 m", "relleno", "firme"});
+    f.Modelo().PonLineasTexto(AreaTexto::Cliente,
+                              {"Ayuntamiento", "Área de obras", "expediente 12"});
 }
 
 // Todas las ventanas del programa, compuestas con la lectura en uso, con los
@@ -119,17 +119,17 @@ Desbordes DesbordesDeLasVentanas()
     for (const char* fichero : {"zanja.txt", "terraplen.txt", "zanja_terraplenada.txt"}) {
         Datos() = DatosCalculo{};
         TForm1 f;
-        EXPECT_EQ(LeeDatos(Datos(), f, Fixture(fichero), {}), ResultadoFichero::Correcto)
+        EXPECT_EQ(LeeDatos(Datos(), f.Modelo(), Fixture(fichero), {}), ResultadoFichero::Correcto)
             << fichero;
         LlenaTextos(f);
         Mide(f, "TForm1", r);
 
-        TCalculos informe(TextosDe(f), Datos());
+        TCalculos informe(f.Modelo().TextosMemoria(), Datos());
         informe.show();
         Mide(informe, "TCalculos", r);
         informe.close();
 
-        CamposDeTForm1 campos(f);
+        CamposPrincipales& campos = f.Modelo();
         if (Datos().TipoInstalacion == Terraplen) {
             TResultadoTerraplen tabla;
             tabla.show();

@@ -10,6 +10,9 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -61,6 +64,21 @@ public:
     }
 };
 
+// Fechas de la columna "Última modificación" en español, sea cual sea la
+// configuración regional del sistema.
+class FechasEnEspanol : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& indice, int papel) const override
+    {
+        if (papel == Qt::DisplayRole && indice.column() == 3)
+            if (const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel()))
+                return QLocale(QLocale::Spanish, QLocale::Spain)
+                    .toString(ficheros->lastModified(mapToSource(indice)), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(indice, papel);
+    }
+};
+
 // Diálogo de ficheros propio de Qt (el mismo en todos los escritorios) con sus
 // rótulos en español.
 void TextosFicheros(QFileDialog& dialogo, const char* aceptar)
@@ -68,6 +86,7 @@ void TextosFicheros(QFileDialog& dialogo, const char* aceptar)
     static TiposFicheros tipos;
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
     dialogo.setIconProvider(&tipos);
+    dialogo.setProxyModel(new FechasEnEspanol(&dialogo));
     dialogo.setLabelText(QFileDialog::LookIn, QString::fromUtf8("Buscar en:"));
     dialogo.setLabelText(QFileDialog::FileName, QString::fromUtf8("&Nombre:"));
     dialogo.setLabelText(QFileDialog::FileType, QString::fromUtf8("Tipo:"));

@@ -85,7 +85,8 @@ QStringList TextosDelDialogo(const std::function<void()>& abre, QString* aceptar
 // Palabras inglesas de los diálogos de Qt.
 const QRegularExpression
     Ingles(R"(\b(Pages|Double|Sided|Off|binding|Folder|File|Print|Options|Copies|Name|)"
-           R"(Size|Type|Date Modified|Look in|Open|Save|Cancel|Properties|Collate|Reverse)\b)");
+           R"(Size|Type|Date Modified|Look in|Open|Save|Cancel|Properties|Collate|Reverse|)"
+           R"(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)\b)");
 
 QStringList EnIngles(const QStringList& textos)
 {
@@ -109,6 +110,9 @@ TEST(DialogosQt, FicherosEImpresionEnEspanol)
     const QStringList abrir =
         TextosDelDialogo([&] { io.DialogoAbrir("Datos almacenados|*.txt", "DTS"); });
     EXPECT_TRUE(abrir.contains("Carpeta")) << abrir.join(" | ").toStdString();
+    // La fecha de la carpeta, en la forma corta española (24/12/26 8:05).
+    EXPECT_FALSE(abrir.filter(QRegularExpression(R"(^\d\d/\d\d/\d\d \d+:\d\d$)")).isEmpty())
+        << abrir.join(" | ").toStdString();
     const QStringList guardar = TextosDelDialogo([&] { io.DialogoGuardar("Documento PDF|*.pdf"); });
     const QStringList imprimir = TextosDelDialogo([&] { io.DialogoImprimir(impresora); });
     QString aceptar;

@@ -2,13 +2,12 @@
 #include "ui/main/ordenes_graficos.h"
 
 #include "comun/interaccion_prueba.h"
+#include "comun/respuesta_modal.h"
 #include "ui/main/ventana_principal.h"
 #include "ui/results/grafico_cargas.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -38,8 +37,8 @@ TEST(OrdenesGraficos, GraficoDeCargasModalSobreElRegistro)
     const DatosCalculo antes = d;
     bool modal = false;
     std::size_t puntos = 0;
-    QTimer::singleShot(0, [&] {
-        auto* g = qobject_cast<TGraficoCargas*>(QApplication::activeModalWidget());
+    RespuestaModal respuesta([&](QWidget* abierta) {
+        auto* g = qobject_cast<TGraficoCargas*>(abierta);
         ASSERT_TRUE(g);
         modal = g->isModal();
         puntos = g->Curvas().puntos.size();

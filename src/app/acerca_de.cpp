@@ -29,7 +29,7 @@ QLabel* Linea(QWidget* padre, const QString& texto, int y, int pixeles, bool neg
 
 } // namespace
 
-TAcercaDe::TAcercaDe(QWidget* padre) : QDialog(padre)
+TAcercaDe::TAcercaDe(QWidget* padre) : VentanaModal(padre)
 {
     setWindowTitle("Acerca de...");
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -66,6 +66,4 @@ TAcercaDe::TAcercaDe(QWidget* padre) : QDialog(padre)
     BSalir->setGeometry((width() - 90) / 2, 295, 90, 30);
     BSalir->setDefault(true);
     connect(BSalir, &QPushButton::clicked, this, &QDialog::accept);
-
-    CentraEnPantalla(*this);
 }

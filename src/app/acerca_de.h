@@ -2,12 +2,12 @@
 // Caja "Acerca de...": quién ha desarrollado el programa y su versión. Se crea
 // cada vez que se abre y se destruye al cerrarse.
 
-#include <QDialog>
+#include "ui/comun/ventana_modal.h"
 
 class QLabel;
 class QPushButton;
 
-class TAcercaDe : public QDialog {
+class TAcercaDe : public VentanaModal {
     Q_OBJECT
 public:
     explicit TAcercaDe(QWidget* padre = nullptr);

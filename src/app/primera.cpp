@@ -25,7 +25,7 @@ QLabel* Rotulo(QWidget* padre, const QString& texto, const QRect& r, int pixeles
 
 } // namespace
 
-TPrimera::TPrimera(QWidget* padre) : QDialog(padre)
+TPrimera::TPrimera(QWidget* padre) : VentanaModal(padre)
 {
     setWindowTitle("Cálculo mecánico de tubos UNE 127 010");
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -74,6 +74,4 @@ TPrimera::TPrimera(QWidget* padre) : QDialog(padre)
     BContinuar->setGeometry(423, 261, 105, 33);
     BContinuar->setDefault(true);
     connect(BContinuar, &QPushButton::clicked, this, &QDialog::accept);
-
-    CentraEnPantalla(*this);
 }

@@ -1,15 +1,18 @@
 #include "ui/comun/ventanas.h"
 
+#include <QEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
+#include <QObject>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -19,6 +22,31 @@ int Redondea(double x)
 {
     return std::max(1, static_cast<int>(std::lround(x)));
 }
+
+// Vigila los Show de su ventana y ejecuta la acción con el primero del programa.
+class PrimerShow : public QObject {
+public:
+    PrimerShow(QWidget& ventana, std::function<void()> accion)
+        : QObject(&ventana), accion_(std::move(accion))
+    {
+        ventana.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (accion_ && objeto == parent() && evento->type() == QEvent::Show &&
+            !evento->spontaneous()) {
+            objeto->removeEventFilter(this);
+            const std::function<void()> accion = std::exchange(accion_, nullptr);
+            accion();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> accion_;
+};
 
 } // namespace
 
@@ -97,4 +125,9 @@ QString UneValorYUnidad(const QString& texto)
     QString r = texto;
     r.replace(numeroYUnidad, QStringLiteral("\\1") + QChar(0x00A0));
     return r;
+}
+
+void AlMostrarsePorPrimeraVez(QWidget& ventana, std::function<void()> accion)
+{
+    new PrimerShow(ventana, std::move(accion));
 }

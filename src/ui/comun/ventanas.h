@@ -18,10 +18,18 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // Pone la ventana, con su marco, en el centro de la zona útil de su pantalla.
 void CentraEnPantalla(QWidget& ventana);
+
+// Ejecuta `accion` una sola vez, la primera vez que `ventana` se muestra (un
+// show() del programa, no una restauración del sistema), justo antes de que
+// aparezca. Es la forma de las ventanas del programa de hacer algo «al
+// mostrarse por primera vez».
+void AlMostrarsePorPrimeraVez(QWidget& ventana, std::function<void()> accion);
 
 // Cómo se lee la altura de carácter n de una fuente.
 enum class LecturaAltura {

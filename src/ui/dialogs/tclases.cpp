@@ -55,7 +55,7 @@ const char* TextoRegla(AlturaApoyo a)
 } // namespace
 
 TClases::TClases(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre)
-    : QDialog(padre, Qt::Dialog | Qt::FramelessWindowHint), d_(d), campos_(campos)
+    : VentanaModal(padre, Qt::Dialog | Qt::FramelessWindowHint), d_(d), campos_(campos)
 {
     setWindowTitle("Factor de apoyo en zanja y zanja terraplenada");
     setFixedSize(424, 449);
@@ -133,8 +133,6 @@ TClases::TClases(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre)
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this,
             [] { Dialogos().MuestraAyuda(ContextoBotonAyuda); });
-
-    CentraEnPantalla(*this);
 }
 
 QWidget* TClases::CreaCaso(QWidget* padre, const CasoApoyoZanja& caso, int x, int y)
@@ -168,11 +166,7 @@ QWidget* TClases::CreaCaso(QWidget* padre, const CasoApoyoZanja& caso, int x, in
     const std::uint8_t codigo = caso.codigo;
     const long double factor = caso.factor;
     connect(boton, &QPushButton::clicked, this, [this, codigo, factor] {
-        try {
-            AsignaApoyo(d_, campos_, codigo, factor);
-        } catch (const ErrorComaFlotante& e) {
-            Dialogos().ErrorEstandar(e.what());
-        }
+        Protegido([&] { AsignaApoyo(d_, campos_, codigo, factor); });
         accept();
     });
 
@@ -220,21 +214,7 @@ QPushButton* TClases::BotonApoyo(std::uint8_t codigo) const
     return botones_[static_cast<std::size_t>(codigo - 3)];
 }
 
-void TClases::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (mostrado_)
-        return;
-    mostrado_ = true;
-    CentraEnPantalla(*this);
-    try {
-        Muestra();
-    } catch (const ErrorComaFlotante& ex) {
-        Dialogos().ErrorEstandar(ex.what());
-    }
-}
-
-void TClases::Muestra()
+void TClases::AlMostrarse()
 {
     const TextosApoyoZanja t = CalculaTextosApoyoZanja(d_);
     for (QLabel* l : {t11, t12, t21})

@@ -7,7 +7,7 @@
 #include "ui/dialogs/apoyo_zanja.h"
 #include "ui/dialogs/campos_principales.h"
 
-#include <QDialog>
+#include "ui/comun/ventana_modal.h"
 
 #include <array>
 
@@ -15,7 +15,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 
-class TClases : public QDialog {
+class TClases : public VentanaModal {
     Q_OBJECT
 public:
     TClases(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre = nullptr);
@@ -44,14 +44,12 @@ public:
     QPushButton* BotonApoyo(std::uint8_t codigo) const;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void AlMostrarse() override;
 
 private:
     QWidget* CreaCaso(QWidget* padre, const CasoApoyoZanja& caso, int x, int y);
-    void Muestra();
 
     DatosCalculo& d_;
     CamposPrincipales& campos_;
     std::array<QPushButton*, 11> botones_{};
-    bool mostrado_ = false;
 };

@@ -32,21 +32,12 @@ constexpr int DibujoY = 22;
 // Columna de medidas a la derecha del dibujo.
 constexpr int Columna = DibujoX + 109;
 
-template <class F>
-void Protegido(F&& f)
-{
-    try {
-        f();
-    } catch (const ErrorComaFlotante& e) {
-        Dialogos().ErrorEstandar(e.what());
-    }
-}
-
 } // namespace
 
 TClasesTerra::TClasesTerra(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre,
                            FuncionFactorApoyo factor)
-    : QDialog(padre, Qt::Dialog | Qt::FramelessWindowHint), d_(d), campos_(campos), factor_(factor)
+    : VentanaModal(padre, Qt::Dialog | Qt::FramelessWindowHint), d_(d), campos_(campos),
+      factor_(factor)
 {
     setWindowTitle("Factores de apoyo en terraplén");
     setFixedSize(513, 337);
@@ -121,8 +112,6 @@ TClasesTerra::TClasesTerra(DatosCalculo& d, CamposPrincipales& campos, QWidget* 
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this,
             [] { Dialogos().MuestraAyuda(ContextoBotonAyuda); });
-
-    CentraEnPantalla(*this);
 }
 
 QWidget* TClasesTerra::CreaMarco(QWidget* panel, const QRect& r, char clase, const QString& dibujo)
@@ -199,17 +188,10 @@ void TClasesTerra::CotaEn(QWidget* marco, std::size_t indice, int x, int y, bool
         fila->setGeometry(x, y, marco->width() - x - 2, 16);
 }
 
-void TClasesTerra::showEvent(QShowEvent* e)
+void TClasesTerra::AlMostrarse()
 {
-    QDialog::showEvent(e);
-    if (mostrado_)
-        return;
-    mostrado_ = true;
-    CentraEnPantalla(*this);
-    Protegido([this] {
-        Edit_n->setText(Q(FormatoReal(d_.n)));
-        PintaMedidas();
-    });
+    Edit_n->setText(Q(FormatoReal(d_.n)));
+    PintaMedidas();
 }
 
 void TClasesTerra::PintaMedidas()

@@ -8,7 +8,7 @@
 #include "ui/dialogs/campos_principales.h"
 #include "ui/dialogs/clases_terraplen.h"
 
-#include <QDialog>
+#include "ui/comun/ventana_modal.h"
 
 #include <array>
 
@@ -19,7 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TClasesTerra : public QDialog {
+class TClasesTerra : public VentanaModal {
     Q_OBJECT
 public:
     TClasesTerra(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre = nullptr,
@@ -43,7 +43,7 @@ public:
     void PintaMedidas();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void AlMostrarse() override;
 
 private:
     QWidget* CreaMarco(QWidget* panel, const QRect& r, char clase, const QString& dibujo);
@@ -55,5 +55,4 @@ private:
     DatosCalculo& d_;
     CamposPrincipales& campos_;
     FuncionFactorApoyo factor_;
-    bool mostrado_ = false;
 };

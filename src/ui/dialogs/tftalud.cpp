@@ -71,7 +71,7 @@ QFrame* Bisel(QWidget* padre, const QRect& r)
 } // namespace
 
 TFTalud::TFTalud(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre)
-    : QDialog(padre), d_(d), campos_(campos)
+    : VentanaModal(padre), d_(d), campos_(campos)
 {
     setWindowTitle("Cálculo del ancho de zanja");
     setFixedSize(385, 376);
@@ -166,18 +166,6 @@ TFTalud::TFTalud(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre)
     // Un resguardo sin fijar (0) toma el valor por defecto según De.
     if (d_.ResguardoLateral == 0.0L)
         d_.ResguardoLateral = ResguardoPorDefecto(d_.De);
-
-    CentraEnPantalla(*this);
-}
-
-template <class F>
-void TFTalud::Protegido(F&& f)
-{
-    try {
-        f();
-    } catch (const ErrorComaFlotante& e) {
-        Dialogos().ErrorEstandar(e.what());
-    }
 }
 
 QLineEdit* TFTalud::Campo(ComponenteTalud c) const
@@ -200,17 +188,7 @@ Real48& TFTalud::Guardado(ComponenteTalud c)
     return c == ComponenteTalud::Horizontal ? d_.TaludHorizontal : d_.TaludVertical;
 }
 
-void TFTalud::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (mostrado_)
-        return;
-    mostrado_ = true;
-    CentraEnPantalla(*this);
-    Protegido([this] { Muestra(); });
-}
-
-void TFTalud::Muestra()
+void TFTalud::AlMostrarse()
 {
     cSuelo_ = EspesorCama(CimientoSuelo, d_.Di);
     cRoca_ = EspesorCama(CimientoRoca, d_.Di);

@@ -7,7 +7,7 @@
 #include "ui/dialogs/ancho_zanja.h"
 #include "ui/dialogs/campos_principales.h"
 
-#include <QDialog>
+#include "ui/comun/ventana_modal.h"
 
 namespace dialogos {
 class FlechasArribaAbajo;
@@ -17,7 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TFTalud : public QDialog {
+class TFTalud : public VentanaModal {
     Q_OBJECT
 public:
     // Al crearse da al resguardo lateral su valor por defecto si es 0.
@@ -54,11 +54,10 @@ public:
     void CalculaAnchos();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void AlMostrarse() override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    void Muestra();
     void AlCambiarTalud(ComponenteTalud componente, const QString& texto);
     void RestauraTalud(ComponenteTalud componente);
     void AlCambiarResguardo(const QString& texto);
@@ -68,10 +67,6 @@ private:
     int& Valor(ComponenteTalud componente);
     bool& Fijado(ComponenteTalud componente);
     Real48& Guardado(ComponenteTalud componente);
-    // Ejecuta una reacción y convierte un error de coma flotante en la caja de
-    // error estándar.
-    template <class F>
-    void Protegido(F&& f);
 
     DatosCalculo& d_;
     CamposPrincipales& campos_;
@@ -79,7 +74,6 @@ private:
     int v_ = TaludVerticalDefecto;
     bool hFijado_ = false;
     bool vFijado_ = false;
-    bool mostrado_ = false;
     Real48 cSuelo_;
     Real48 cRoca_;
     Real48 bSuelo_;

@@ -27,8 +27,6 @@
 
 namespace {
 
-TForm1* ventanaPrincipal = nullptr;
-
 QString Q(const std::string& s)
 {
     return QString::fromStdString(s);
@@ -50,14 +48,8 @@ void Protege(F&& f)
 
 } // namespace
 
-TForm1* Form1()
-{
-    return ventanaPrincipal;
-}
-
 TForm1::TForm1(QWidget* padre) : QMainWindow(padre), modelo_(Datos())
 {
-    ventanaPrincipal = this;
     auto* central = new QWidget(this);
     setCentralWidget(central);
     CreaControles(new QWidget(central));
@@ -67,6 +59,7 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre), modelo_(Datos())
     UneMenus();
     resize(AnchoCliente, AltoCliente + menuBar()->sizeHint().height());
     CentraEnPantalla(*this);
+    AlMostrarsePorPrimeraVez(*this, [this] { AlMostrarse(); });
 
     DatosCalculo& d = Datos();
     ValoresIniciales(d, &modelo_);
@@ -81,8 +74,6 @@ TForm1::~TForm1()
     delete salidaDeCampo_;
     delete filtroAtajos_;
     modelo_.PonVista(nullptr);
-    if (ventanaPrincipal == this)
-        ventanaPrincipal = nullptr;
 }
 
 // --- De los controles al modelo --------------------------------------------
@@ -274,12 +265,8 @@ bool TForm1::eventFilter(QObject* objeto, QEvent* evento)
     return QMainWindow::eventFilter(objeto, evento);
 }
 
-void TForm1::showEvent(QShowEvent* evento)
+void TForm1::AlMostrarse()
 {
-    QMainWindow::showEvent(evento);
-    if (mostrada_)
-        return;
-    mostrada_ = true;
     ColocaPagina(PaginaZanja);
     ColocaPagina(PaginaTerraplen);
     ColocaPagina(PaginaZanjaTerraplenada);

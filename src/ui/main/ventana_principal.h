@@ -49,7 +49,6 @@ public:
     void PonPresentacion(QDialog* presentacion);
 
 protected:
-    void showEvent(QShowEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -61,15 +60,13 @@ private:
 
     void Une();
     void UneMenus();
+    // La primera vez que se muestra: coloca las páginas y pone delante la presentación.
+    void AlMostrarse();
     QLineEdit* Linea(Campo campo) const;
     CuadroTexto* Cuadro(AreaTexto area) const;
 
     ModeloPrincipal modelo_;
     QPointer<QDialog> presentacion_;
-    bool mostrada_ = false;
     FiltroAtajosMenu* filtroAtajos_ = nullptr;
     SalidaDeCampo* salidaDeCampo_ = nullptr;
 };
-
-// La ventana principal del programa (la última creada), o nullptr si no hay.
-TForm1* Form1();

@@ -15,7 +15,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStyle>
 #include <QSvgRenderer>
 
@@ -153,12 +152,10 @@ QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto,
 } // namespace
 
 TCalculos::TCalculos(const TextosVentanaPrincipal& textos, DatosCalculo& datos, QWidget* padre)
-    : QDialog(padre), textos_(textos), datos_(datos)
+    : VentanaModal(padre, MarcoFijo), textos_(textos), datos_(datos)
 {
     setObjectName("Calculos");
     setWindowTitle("Cálculos");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(AnchoVentana, AltoVentana);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -169,7 +166,6 @@ TCalculos::TCalculos(const TextosVentanaPrincipal& textos, DatosCalculo& datos, 
     setAutoFillBackground(true);
     CreaControles();
     etiquetas_ = EtiquetasPorNombre(*this, NombresEtiquetasInforme());
-    CentraEnPantalla(*this);
 }
 
 TCalculos::~TCalculos() = default;
@@ -288,24 +284,20 @@ void TCalculos::CreaControles()
     connect(HelpBtn, &QPushButton::clicked, this, [] { Dialogos().MuestraAyuda(ContextoAyuda); });
 }
 
-void TCalculos::showEvent(QShowEvent* evento)
+void TCalculos::AlMostrarse()
 {
-    QDialog::showEvent(evento);
-    if (!evento->spontaneous())
-        FormShow();
+    FormShow();
 }
 
 void TCalculos::FormShow()
 {
-    try {
+    const bool calculado = Protegido([this] {
         contenido_ = CalculaInforme(datos_, textos_,
                                     [](const std::string& texto, const std::string& titulo,
                                        int botones) { return Mensaje(texto, titulo, botones); });
-    } catch (const ErrorComaFlotante& e) {
-        Dialogos().ErrorEstandar(e.what());
-        return;
-    }
-    PonContenido();
+    });
+    if (calculado)
+        PonContenido();
 }
 
 void TCalculos::PonContenido()

@@ -5,9 +5,9 @@
 
 #include "project/datos_calculo.h"
 #include "ui/printing/impresion.h"
+#include "ui/comun/ventana_modal.h"
 #include "ui/report/contenido_informe.h"
 
-#include <QDialog>
 #include <QString>
 
 #include <map>
@@ -25,7 +25,7 @@ class Marco;
 std::map<std::string, QLabel*> EtiquetasPorNombre(QWidget& ventana,
                                                   const std::vector<std::string>& nombres);
 
-class TCalculos : public QDialog, public VentanaIdentificada {
+class TCalculos : public VentanaModal, public VentanaIdentificada {
     Q_OBJECT
 public:
     // Memoria sobre el registro dado con los textos de la ventana principal.
@@ -34,7 +34,7 @@ public:
     ~TCalculos() override;
 
     // Calcula el contenido (mensaje del cálculo incluido, por Mensaje) y lo pone
-    // en los controles. Se ejecuta cada vez que la ventana se muestra.
+    // en los controles. Se ejecuta al mostrarse la ventana.
     void FormShow();
     // Contenido de la última vez que se mostró.
     const ContenidoInforme& Contenido() const { return contenido_; }
@@ -97,7 +97,7 @@ public:
     QPushButton* HelpBtn;
 
 protected:
-    void showEvent(QShowEvent* evento) override;
+    void AlMostrarse() override;
 
 private:
     void CreaControles();

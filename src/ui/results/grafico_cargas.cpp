@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace {
 
@@ -83,9 +82,7 @@ void DibujoGrafico::paintEvent(QPaintEvent*)
 }
 
 TGraficoCargas::TGraficoCargas(const DatosCalculo& datos, QWidget* padre)
-    : QDialog(padre, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      datos_(datos)
+    : VentanaModal(padre, MarcoFijo), datos_(datos)
 {
     setObjectName("GraficoCargas");
     setWindowTitle("Gráfico de cargas");
@@ -120,15 +117,6 @@ TGraficoCargas::TGraficoCargas(const DatosCalculo& datos, QWidget* padre)
     connect(BImprimir, &QPushButton::clicked, this, &TGraficoCargas::BImprimirClick);
     connect(BAbortar, &QPushButton::clicked, this, &TGraficoCargas::BAbortarClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TGraficoCargas::showEvent(QShowEvent* evento)
-{
-    if (!evento->spontaneous()) {
-        CentraEnPantalla(*this);
-        FormShow();
-    }
-    QDialog::showEvent(evento);
 }
 
 void TGraficoCargas::FormShow()

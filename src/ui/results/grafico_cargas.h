@@ -7,10 +7,9 @@
 #include "engine/curvas_carga.h"
 #include "project/datos_calculo.h"
 #include "ui/comun/imagen_vectorial.h"
+#include "ui/comun/ventana_modal.h"
 #include "ui/printing/impresion.h"
 #include "ui/results/graficos_carga.h"
-
-#include <QDialog>
 
 class QLabel;
 class QPushButton;
@@ -32,12 +31,12 @@ private:
     ContenidoGrafico contenido_;
 };
 
-class TGraficoCargas : public QDialog, public VentanaIdentificada {
+class TGraficoCargas : public VentanaModal, public VentanaIdentificada {
     Q_OBJECT
 public:
     explicit TGraficoCargas(const DatosCalculo& datos = Datos(), QWidget* padre = nullptr);
 
-    // Calcula las curvas y pone los gráficos; se ejecuta cada vez que se muestra.
+    // Calcula las curvas y pone los gráficos; se ejecuta al mostrarse la ventana.
     void FormShow();
     const CurvasCarga& Curvas() const { return curvas_; }
 
@@ -57,7 +56,7 @@ public:
     QPushButton* CancelBtn;
 
 protected:
-    void showEvent(QShowEvent* evento) override;
+    void AlMostrarse() override { FormShow(); }
 
 private:
     const DatosCalculo& datos_;

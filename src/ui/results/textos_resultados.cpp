@@ -4,8 +4,6 @@
 #include "project/formato.h"
 #include "engine/espesor_cama.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QString>
 
 #include <array>
@@ -157,19 +155,4 @@ ContenidoTablaResultados ContenidoResultados(DatosCalculo& d)
     if (contenido.terraplen)
         contenido.LFactorN = TextoFactorN(d);
     return contenido;
-}
-
-std::string ContenidoResultadosJson(DatosCalculo& d)
-{
-    const ContenidoTablaResultados contenido = ContenidoResultados(d);
-    QJsonObject objeto;
-    for (const CeldaVisible& celda : contenido.celdas) {
-        QJsonObject valor;
-        valor.insert("texto", QString::fromStdString(celda.texto));
-        valor.insert("color", QString::fromStdString(celda.color));
-        objeto.insert(QString::fromStdString(celda.nombre), valor);
-    }
-    if (contenido.LFactorN)
-        objeto.insert("LFactorN", QString::fromStdString(*contenido.LFactorN));
-    return QJsonDocument(objeto).toJson(QJsonDocument::Compact).toStdString();
 }

@@ -67,7 +67,3 @@ struct ContenidoTablaResultados {
 // celdas calculadas de las columnas visibles y, en terraplén, LFactorN. Deja el
 // registro como estaba.
 ContenidoTablaResultados ContenidoResultados(DatosCalculo& d);
-
-// El mismo contenido como objeto JSON de una línea:
-// {"L011":{"texto":"...","color":"#808080"},...,"LFactorN":"=0.7"}.
-std::string ContenidoResultadosJson(DatosCalculo& d);

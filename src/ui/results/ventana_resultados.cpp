@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QShowEvent>
 #include <qdrawutil.h>
 
 namespace {
@@ -109,8 +108,7 @@ void PanelZoom::paintEvent(QPaintEvent*)
 }
 
 VentanaResultados::VentanaResultados(const QString& titulo, const QSize& cliente, QWidget* padre)
-    : QDialog(padre, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : VentanaModal(padre, MarcoFijo)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(titulo);
@@ -233,15 +231,6 @@ void VentanaResultados::RellenaCeldas()
     }
     if (QLabel* encabezado = Encabezado(ColumnasResultados))
         encabezado->setVisible(usuario);
-}
-
-void VentanaResultados::showEvent(QShowEvent* evento)
-{
-    if (!evento->spontaneous()) {
-        CentraEnPantalla(*this);
-        FormShow();
-    }
-    QDialog::showEvent(evento);
 }
 
 IdentificacionPagina VentanaResultados::Identificacion() const

@@ -8,10 +8,10 @@
 // ui/printing/impresion.h); las subclases crean los encabezados, las rayas y las
 // celdas directamente sobre la ventana, y los paneles de zoom al final.
 
+#include "ui/comun/ventana_modal.h"
 #include "ui/printing/impresion.h"
 
 #include <QColor>
-#include <QDialog>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -61,7 +61,7 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 };
 
-class VentanaResultados : public QDialog, public VentanaIdentificada {
+class VentanaResultados : public VentanaModal, public VentanaIdentificada {
     Q_OBJECT
 public:
     // Primera línea del texto de la obra, para la cabecera de la página impresa.
@@ -82,7 +82,7 @@ public:
     // Icono de la fila (desde 1).
     ImagenVectorial* Icono(int fila) const;
 
-    // Lo que hace la ventana al mostrarse; showEvent lo llama.
+    // Lo que hace la ventana al mostrarse.
     virtual void FormShow() = 0;
     // Pulsación sobre el icono de una fila.
     virtual void Zoom(int fila) = 0;
@@ -111,7 +111,7 @@ protected:
     // Panel de zoom de la ventana (para ocultarlo al imprimir y con "Cerrar").
     QWidget* panelZoom_ = nullptr;
 
-    void showEvent(QShowEvent* evento) override;
+    void AlMostrarse() override { FormShow(); }
 
 private:
     std::string obra_;

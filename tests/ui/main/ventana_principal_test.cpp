@@ -71,7 +71,6 @@ TEST_F(VentanaPrincipal, CreacionMuestraLosValoresInicialesSinModificar)
     EXPECT_EQ(f->Lqt->text(), "0 kN/m");
     EXPECT_TRUE(f->EditDe->isReadOnly());
     EXPECT_TRUE(io.llamadas.empty());
-    EXPECT_EQ(Form1(), f.get());
 }
 
 TEST_F(VentanaPrincipal, DiametroDelCatalogoPoneEspesorMinimoYDiametroExterior)

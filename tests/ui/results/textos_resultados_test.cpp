@@ -5,8 +5,6 @@
 
 #include "project/datos_calculo.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -183,7 +181,7 @@ TEST(ContenidoTabla, TerraplenConLFactorNYCincoColumnas)
     EXPECT_EQ(c.celdas[2].color, "#008080");
 }
 
-TEST(ContenidoTabla, JsonDeZanjaConColumnaUsuario)
+TEST(ContenidoTabla, ZanjaConColumnaUsuario)
 {
     DatosCalculo d;
     PonZanja(d);
@@ -191,15 +189,15 @@ TEST(ContenidoTabla, JsonDeZanjaConColumnaUsuario)
     d.fi = 30;
     d.fi1 = 30;
     d.gamma = 20;
-    const QJsonObject json =
-        QJsonDocument::fromJson(QByteArray::fromStdString(ContenidoResultadosJson(d))).object();
-    EXPECT_EQ(json.size(), 66);
-    EXPECT_FALSE(json.contains("LFactorN"));
-    ASSERT_TRUE(json.contains("L116"));
+    const ContenidoTablaResultados c = ContenidoResultados(d);
+    ASSERT_EQ(c.celdas.size(), 66u);
+    EXPECT_FALSE(c.LFactorN);
+    EXPECT_EQ(c.celdas.back().nombre, "L116");
     // Arena arcillosa con el apoyo de la fila 5 (Fap 2.2): carga de cálculo 54.973.
-    const QJsonObject celda = json.value("L053").toObject();
-    EXPECT_EQ(celda.value("texto").toString(), "   54.97   C 60");
-    EXPECT_EQ(celda.value("color").toString(), "#808080");
+    const CeldaVisible& celda = c.celdas[4 * 6 + 2];
+    EXPECT_EQ(celda.nombre, "L053");
+    EXPECT_EQ(celda.texto, "   54.97   C 60");
+    EXPECT_EQ(celda.color, "#808080");
 }
 
 } // namespace

@@ -1,0 +1,11 @@
+#include "ui/comun/ventana_modal.h"
+
+#include "ui/comun/ventanas.h"
+
+VentanaModal::VentanaModal(QWidget* padre, Qt::WindowFlags banderas) : QDialog(padre, banderas)
+{
+    AlMostrarsePorPrimeraVez(*this, [this] {
+        CentraEnPantalla(*this);
+        Protegido([this] { AlMostrarse(); });
+    });
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Base de las ventanas modales del programa (diálogos, memoria, tablas,
+// gráfico, presentación, «Acerca de...» y ayuda).
+//
+// La primera vez que se muestra la ventana se centra en la pantalla y prepara su
+// contenido (AlMostrarse). Lo que hace al mostrarse y lo que sus controles
+// ejecutan con Protegido está guardado: un error de coma flotante sale en la
+// caja de error estándar en lugar de escapar al bucle de eventos.
+
+#include "project/interaccion.h"
+#include "project/real48.h"
+
+#include <QDialog>
+
+// Marco de las ventanas de tamaño fijo: título, menú del sistema y cerrar, sin
+// cambiar de tamaño, minimizar ni maximizar.
+inline constexpr Qt::WindowFlags MarcoFijo = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                             Qt::WindowCloseButtonHint;
+
+class VentanaModal : public QDialog {
+    Q_OBJECT
+public:
+    explicit VentanaModal(QWidget* padre = nullptr, Qt::WindowFlags banderas = Qt::WindowFlags());
+
+protected:
+    // Lo que la ventana hace la primera vez que se muestra, ya centrada; corre
+    // dentro de Protegido.
+    virtual void AlMostrarse() {}
+
+    // Ejecuta `f`; un ErrorComaFlotante se muestra en la caja de error estándar.
+    // Devuelve false si lo hubo.
+    template <class F>
+    static bool Protegido(F&& f)
+    {
+        try {
+            f();
+            return true;
+        } catch (const ErrorComaFlotante& e) {
+            Dialogos().ErrorEstandar(e.what());
+            return false;
+        }
+    }
+};

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -196,8 +195,8 @@ QPageLayout::Orientation OrientacionImpresion(const QWidget& hoja)
 }
 
 TResultadoDiametros::TResultadoDiametros(const DatosCalculo& d, QWidget* padre)
-    : QDialog(padre, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
+    : VentanaModal(padre, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
       datos_(d)
 {
     setWindowTitle(QString::fromUtf8("Tabla por diámetros"));
@@ -321,11 +320,4 @@ void TResultadoDiametros::BAbortarClick()
     ParaImpresion();
     BAbortar->hide();
     BImprimir->show();
-}
-
-void TResultadoDiametros::showEvent(QShowEvent* evento)
-{
-    if (!evento->spontaneous())
-        CentraEnPantalla(*this);
-    QDialog::showEvent(evento);
 }

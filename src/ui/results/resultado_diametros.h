@@ -12,10 +12,10 @@
 
 #include "engine/tabla_diametros.h"
 #include "project/datos_calculo.h"
+#include "ui/comun/ventana_modal.h"
 #include "ui/printing/impresion.h"
 
 #include <QColor>
-#include <QDialog>
 #include <QPageLayout>
 #include <QWidget>
 
@@ -71,7 +71,7 @@ private:
 // Orientación de la página para la hoja: horizontal si es más ancha que alta.
 QPageLayout::Orientation OrientacionImpresion(const QWidget& hoja);
 
-class TResultadoDiametros : public QDialog {
+class TResultadoDiametros : public VentanaModal {
     Q_OBJECT
 public:
     // La tabla del registro con el intervalo de alturas por defecto. La ventana
@@ -100,9 +100,6 @@ public:
     // alta (la orientación de la impresora se repone después); "Parar..." la anula.
     void BImprimirClick();
     void BAbortarClick();
-
-protected:
-    void showEvent(QShowEvent* evento) override;
 
 private:
     void MuestraTabla();

@@ -5,6 +5,7 @@
 const char* const TextoAyudaLote =
     "Uso: calculo-tubos [--informe FICHERO | --tabla FICHERO | --diametros FICHERO]\n"
     "                   [--pdf SALIDA.pdf]\n"
+    "     calculo-tubos --informe | --tabla | --diametros FICHERO FICHERO...\n"
     "     calculo-tubos [FICHERO]\n"
     "\n"
     "Cálculo mecánico de tubos de hormigón armado según UNE 127 010.\n"
@@ -29,6 +30,11 @@ const char* const TextoAyudaLote =
     "                     diámetros\n"
     "  -h, --help         muestra esta ayuda\n"
     "  -v, --version      muestra la versión\n"
+    "\n"
+    "Con varios ficheros tras --informe, --tabla o --diametros escribe una lista JSON\n"
+    "con el objeto de cada fichero, en su orden, que lleva además \"fichero\" y\n"
+    "\"estado\" (el de abajo; con estado 2, nada más). El estado de salida es el mayor\n"
+    "de los ficheros. --pdf va con un solo fichero.\n"
     "\n"
     "Los errores de lectura salen por la salida de errores como \"FICHERO:LÍNEA: texto\"\n"
     "y la lectura sigue con la línea siguiente; los que no son de una línea, como\n"
@@ -67,8 +73,6 @@ std::optional<std::string> LeeArgumentosLote(const QStringList& argumentos, Peti
         }
         return "falta el valor de " + argumentos.back().toStdString();
     }
-    if (!analizador.positionalArguments().isEmpty())
-        return "argumento de más: " + analizador.positionalArguments().front().toStdString();
     for (const QCommandLineOption* o : {&informe, &tabla, &diametros, &pdf})
         if (analizador.values(*o).size() > 1)
             return "--" + o->names().front().toStdString() + " va una sola vez";
@@ -90,7 +94,12 @@ std::optional<std::string> LeeArgumentosLote(const QStringList& argumentos, Peti
         p.informe = analizador.isSet(informe);
         p.ficheros = QStringList{analizador.value(p.informe ? informe : tabla)};
     }
-    if (analizador.isSet(pdf))
+    // Los ficheros que siguen al primero van sueltos: --informe F1 F2 ...
+    p.ficheros += analizador.positionalArguments();
+    if (analizador.isSet(pdf)) {
+        if (p.ficheros.size() > 1)
+            return "--pdf va con un solo fichero";
         p.pdf = analizador.value(pdf);
+    }
     return std::nullopt;
 }

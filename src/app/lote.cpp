@@ -14,8 +14,11 @@
 #include "ui/report/tcalculos.h"
 #include "ui/results/textos_resultados.h"
 #include "ui/results/ventana_resultados.h"
+#include "engine/tabla_diametros.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <exception>
 #include <string>
 
@@ -23,14 +26,37 @@ namespace {
 
 constexpr const char* NombrePrograma = "calculo-tubos";
 
+// Lo que sale de un fichero: su estado y, si se leyó y se calculó, el
+// contenido de la memoria, de la tabla o de la tabla por diámetros, con el
+// registro que lo dio.
+struct SalidaFichero {
+    int estado = EstadoLoteFallido;
+    std::optional<ContenidoInforme> informe;
+    std::optional<ContenidoTablaResultados> tabla;
+    std::optional<TablaDiametros> diametros;
+    DatosCalculo datos;
+};
+
+// Los miembros del objeto JSON de un fichero calculado.
+void MiembrosJson(EscritorJson& j, const SalidaFichero& f)
+{
+    if (f.informe)
+        MiembrosInformeJson(j, *f.informe, f.datos);
+    else if (f.tabla)
+        MiembrosTablaJson(j, *f.tabla);
+    else if (f.diametros)
+        MiembrosTablaDiametrosJson(j, *f.diametros);
+}
+
+// Un fichero, leído y calculado como en un programa recién arrancado.
 class Lote {
 public:
-    Lote(const PeticionLote& p, std::ostream& salida, std::ostream& errores)
-        : p_(p), salida_(salida), errores_(errores), fichero_(p.ficheros.front().toStdString())
+    Lote(const PeticionLote& p, const QString& fichero, std::ostream& errores)
+        : p_(p), errores_(errores), fichero_(fichero.toStdString())
     {
     }
 
-    int Ejecuta()
+    SalidaFichero Ejecuta()
     {
         // El registro como al arrancar el programa y la ventana principal como
         // al crearse, en su modelo, sin controles.
@@ -43,30 +69,30 @@ public:
         interaccion_.SacaMensajes();
         interaccion_.SacaErroresGraves();
 
+        SalidaFichero salida;
         if (!Lee(ventana))
-            return EstadoLoteFallido;
-
-        EscritorJson j;
-        j.AbreObjeto();
+            return salida;
         if (p_.informe) {
-            if (!Informe(ventana.TextosMemoria(), j))
-                return EstadoLoteFallido;
+            salida.informe = Informe(ventana.TextosMemoria());
+            if (!salida.informe)
+                return salida;
         } else if (p_.diametros) {
             const auto obra = ventana.LineasTexto(AreaTexto::Obra);
-            if (!Impreso(TablaDiametrosLote(Datos(), obra.empty() ? std::string() : obra.front(),
-                                            p_.pdf, j)))
-                return EstadoLoteFallido;
+            TablaDiametros tabla;
+            if (!Impreso(TablaDiametrosLote(d, obra.empty() ? std::string() : obra.front(), p_.pdf,
+                                            tabla)))
+                return salida;
+            salida.diametros = std::move(tabla);
         } else {
             const auto obra = ventana.LineasTexto(AreaTexto::Obra);
             if (p_.pdf &&
-                !Imprime(*TablaSinPantalla(Datos(), obra.empty() ? std::string() : obra.front())))
-                return EstadoLoteFallido;
-            MiembrosTablaJson(j, ContenidoResultados(Datos()));
+                !Imprime(*TablaSinPantalla(d, obra.empty() ? std::string() : obra.front())))
+                return salida;
+            salida.tabla = ContenidoResultados(d);
         }
-        j.CierraObjeto();
-        salida_ << j.Resultado() << '\n';
-        salida_.flush();
-        return erroresLectura_ > 0 ? EstadoLoteConErrores : EstadoLoteCorrecto;
+        salida.datos = d;
+        salida.estado = erroresLectura_ > 0 ? EstadoLoteConErrores : EstadoLoteCorrecto;
+        return salida;
     }
 
 private:
@@ -92,8 +118,8 @@ private:
     }
 
     // La memoria calculada como al mostrarse su ventana; con PDF, la ventana
-    // misma, sin pantalla, impresa. false si el cálculo o la impresión fallan.
-    bool Informe(const TextosVentanaPrincipal& textos, EscritorJson& j)
+    // misma, sin pantalla, impresa. Nada si el cálculo o la impresión fallan.
+    std::optional<ContenidoInforme> Informe(const TextosVentanaPrincipal& textos)
     {
         ContenidoInforme contenido;
         if (p_.pdf) {
@@ -101,23 +127,20 @@ private:
             MuestraSinPantalla(informe);
             interaccion_.SacaMensajes(); // su pregunta queda en el contenido
             if (Falla(fichero_) || !Imprime(informe))
-                return false;
-            contenido = informe.Contenido();
-        } else {
-            try {
-                contenido =
-                    CalculaInforme(Datos(), textos,
-                                   [](const std::string& texto, const std::string& titulo,
-                                      int botones) { return Mensaje(texto, titulo, botones); });
-            } catch (const ErrorComaFlotante& e) {
-                Dialogos().ErrorEstandar(e.what());
-            }
-            interaccion_.SacaMensajes();
-            if (Falla(fichero_))
-                return false;
+                return std::nullopt;
+            return informe.Contenido();
         }
-        MiembrosInformeJson(j, contenido, Datos());
-        return true;
+        try {
+            contenido = CalculaInforme(Datos(), textos,
+                                       [](const std::string& texto, const std::string& titulo,
+                                          int botones) { return Mensaje(texto, titulo, botones); });
+        } catch (const ErrorComaFlotante& e) {
+            Dialogos().ErrorEstandar(e.what());
+        }
+        interaccion_.SacaMensajes();
+        if (Falla(fichero_))
+            return std::nullopt;
+        return contenido;
     }
 
     bool Imprime(QWidget& ventana) { return Impreso(ImprimePdf(ventana, *p_.pdf)); }
@@ -159,12 +182,43 @@ private:
     }
 
     const PeticionLote& p_;
-    std::ostream& salida_;
     std::ostream& errores_;
     const std::string fichero_;
     InteraccionLote interaccion_;
     int erroresLectura_ = 0;
 };
+
+// Cada fichero por su orden. Con uno solo, su objeto (nada si falla); con
+// varios, una lista con el objeto de cada uno, que lleva delante "fichero" y
+// "estado". El estado de salida es el mayor de los de los ficheros.
+int Ejecuta(const PeticionLote& p, std::ostream& salida, std::ostream& errores)
+{
+    EscritorJson j;
+    int estado = EstadoLoteCorrecto;
+    const bool varios = p.ficheros.size() > 1;
+    if (varios)
+        j.AbreLista();
+    for (const QString& fichero : p.ficheros) {
+        const SalidaFichero f = Lote(p, fichero, errores).Ejecuta();
+        estado = std::max(estado, f.estado);
+        if (!varios && f.estado == EstadoLoteFallido)
+            return estado;
+        j.AbreObjeto();
+        if (varios) {
+            j.Clave("fichero");
+            j.Texto(fichero.toStdString());
+            j.Clave("estado");
+            j.Entero(f.estado);
+        }
+        MiembrosJson(j, f);
+        j.CierraObjeto();
+    }
+    if (varios)
+        j.CierraLista();
+    salida << j.Resultado() << '\n';
+    salida.flush();
+    return estado;
+}
 
 } // namespace
 
@@ -204,7 +258,7 @@ int EjecutaLineaOrdenes(const QStringList& argumentos, std::ostream& salida, std
         return EstadoLoteCorrecto;
     }
     try {
-        return Lote(p, salida, errores).Ejecuta();
+        return Ejecuta(p, salida, errores);
     } catch (const std::exception& e) {
         errores << NombrePrograma << ": " << TextoVisible(e.what()) << '\n';
         return EstadoLoteFallido;

@@ -7,20 +7,20 @@
 //   calculo-tubos --informe FICHERO [--pdf SALIDA.pdf]
 //   calculo-tubos --tabla FICHERO [--pdf SALIDA.pdf]
 //   calculo-tubos --diametros FICHERO [--pdf SALIDA.pdf]   (lote_diametros.h)
+//   calculo-tubos --informe | --tabla | --diametros FICHERO FICHERO...
 //   calculo-tubos --help | --version
 //
 // (calculo-tubos FICHERO, sin opciones, es el programa de escritorio.)
 //
-// La lectura es la de la orden de abrir en un programa recién arrancado: se
-// crea la ventana principal (sin mostrarla) y LeeDatos lee el fichero con sus
-// manejadores; con FICHERO "-", de la entrada estándar hasta su final. Cada
-// error de lectura sale por la salida de errores como "FICHERO:LÍNEA: texto" y
-// la lectura sigue como si se hubiera pulsado OK; un error sin línea (el fichero
-// no se abre, un desbordamiento al mostrar el registro, el PDF no se escribe)
-// sale como "FICHERO: texto". Los caracteres de control de esas líneas salen a
-// la vista (TextoVisible), para que una línea dañada no gobierne el terminal.
-// El PDF solo cuenta como escrito cuando lo está entero (EscribePdfSeguro): si
-// no, el fichero de ese nombre que hubiera queda intacto.
+// La lectura es la de la orden de abrir en un programa recién arrancado: el
+// modelo de la ventana principal (sin ningún control) recién creado y
+// LeeDatos, que lee el fichero con sus manejadores; con FICHERO "-", de la entrada estándar hasta
+// su final. Cada error de lectura sale por la salida de errores como "FICHERO:LÍNEA: texto" y la
+// lectura sigue como si se hubiera pulsado OK; un error sin línea (el fichero no se abre, un
+// desbordamiento al mostrar el registro, el PDF no se escribe) sale como "FICHERO: texto". Los
+// caracteres de control de esas líneas salen a la vista (TextoVisible), para que una línea dañada
+// no gobierne el terminal. El PDF solo cuenta como escrito cuando lo está entero
+// (EscribePdfSeguro): si no, el fichero de ese nombre que hubiera queda intacto.
 //
 // Estado de salida: EstadoLoteCorrecto sin errores de lectura;
 // EstadoLoteConErrores con errores de lectura y el fichero leído;
@@ -28,6 +28,11 @@
 // la cabecera, un número se sale del rango de Real48 o no se pudo escribir el
 // PDF (nada por la salida estándar); EstadoLoteUsoIncorrecto con argumentos
 // que no valen.
+//
+// Con varios ficheros, cada uno se lee y se calcula como si fuera el único y la
+// salida es una lista JSON con el objeto de cada uno, en su orden, que lleva
+// delante "fichero" y "estado" (con EstadoLoteFallido, solo eso); el estado de
+// salida es el mayor de los ficheros.
 
 #include <QStringList>
 

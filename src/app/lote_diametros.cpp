@@ -50,10 +50,11 @@ void MiembrosTablaDiametrosJson(EscritorJson& j, const TablaDiametros& t)
 }
 
 std::optional<std::string> TablaDiametrosLote(const DatosCalculo& d, const std::string& obra,
-                                              const std::optional<QString>& pdf, EscritorJson& j)
+                                              const std::optional<QString>& pdf,
+                                              TablaDiametros& tabla)
 {
     if (!pdf) {
-        MiembrosTablaDiametrosJson(j, CalculaTablaDiametros(d));
+        tabla = CalculaTablaDiametros(d);
         return std::nullopt;
     }
     TResultadoDiametros ventana(d);
@@ -61,6 +62,6 @@ std::optional<std::string> TablaDiametrosLote(const DatosCalculo& d, const std::
     MuestraSinPantalla(ventana);
     if (auto fallo = ImprimePdf(ventana.Hoja(), *pdf, OrientacionImpresion(ventana.Hoja())))
         return fallo;
-    MiembrosTablaDiametrosJson(j, ventana.Tabla());
+    tabla = ventana.Tabla();
     return std::nullopt;
 }

@@ -298,6 +298,51 @@ TEST(LoteLectura, ErroresConSuLineaYEstado)
     }
 }
 
+// Varios ficheros en una sola ejecución: una lista con el objeto de cada uno,
+// igual al de ese fichero solo con "fichero" y "estado" delante, y el mayor
+// de los estados.
+TEST(LoteVarios, UnaListaConElObjetoDeCadaFicheroYElMayorEstado)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString danado =
+        FicheroCambiado(dir, "dañado.txt", [](QList<QByteArray>& l) { l.insert(12, "x\r"); });
+    const QString falta = dir.filePath("no-existe.txt");
+    for (const char* orden : {"--informe", "--tabla"}) {
+        SCOPED_TRACE(orden);
+        const QStringList ficheros = {Fixture("zanja.txt"), Fixture("terraplen.txt"), danado, falta,
+                                      Fixture("zanja_terraplenada.txt")};
+        const Resultado r = Ejecuta(QStringList{orden} + ficheros);
+        EXPECT_EQ(r.estado, EstadoLoteFallido);
+        EXPECT_EQ(r.errores, danado.toStdString() + ":13: Error en x\n" + falta.toStdString() +
+                                 ": Error abriendo archivo\n");
+        QJsonParseError error;
+        const QJsonDocument doc =
+            QJsonDocument::fromJson(QByteArray::fromStdString(r.salida), &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << r.salida;
+        const QJsonArray lista = doc.array();
+        ASSERT_EQ(lista.size(), ficheros.size());
+        const int estados[] = {0, 0, 1, 2, 0};
+        for (qsizetype i = 0; i < lista.size(); ++i) {
+            QJsonObject o = lista[i].toObject();
+            EXPECT_EQ(o.take("fichero").toString(), ficheros[i]);
+            EXPECT_EQ(o.take("estado").toInt(-1), estados[i]);
+            if (estados[i] == EstadoLoteFallido) {
+                EXPECT_TRUE(o.isEmpty());
+                continue;
+            }
+            const Resultado solo = Ejecuta({orden, ficheros[i]});
+            EXPECT_EQ(o, Json(solo.salida)) << i;
+        }
+    }
+
+    // Sin fallos, el estado mayor; "fichero" y "estado" van delante.
+    const Resultado r = Ejecuta({"--tabla", Fixture("zanja.txt"), danado});
+    EXPECT_EQ(r.estado, EstadoLoteConErrores);
+    EXPECT_EQ(r.salida.rfind("[\n  {\n    \"fichero\": ", 0), 0u) << r.salida.substr(0, 80);
+    EXPECT_NE(r.salida.find("\"estado\": 1,\n    \"ventana\""), std::string::npos);
+}
+
 TEST(LoteUso, AyudaVersionYArgumentosQueNoValen)
 {
     const Resultado version = Ejecuta({"--version"});
@@ -322,7 +367,8 @@ TEST(LoteUso, AyudaVersionYArgumentosQueNoValen)
         {"--informe", datos, "--tabla", datos},
         {"--informe", datos, "--informe", datos},
         {"--informe", datos, "--pdf"},
-        {"--informe", datos, "sobra"},
+        {datos, "sobra"},
+        {"--informe", datos, datos, "--pdf", "x.pdf"},
         {"--calcular", datos},
         {"--help=si"},
     };
@@ -336,8 +382,8 @@ TEST(LoteUso, AyudaVersionYArgumentosQueNoValen)
               "calculo-tubos: opción desconocida: --calcular\nPruebe «calculo-tubos --help» para "
               "ver el uso.\n");
     // Tampoco un argumento lleva caracteres de control al terminal.
-    EXPECT_EQ(Ejecuta({"--informe", datos, "so\x1b[2Jbra"})
-                  .errores.rfind("calculo-tubos: argumento de más: so\\x1b[2Jbra\n", 0),
+    EXPECT_EQ(Ejecuta({"--informe", datos, "--so\x1b[2Jbra"})
+                  .errores.rfind("calculo-tubos: opción desconocida: --so\\x1b[2Jbra\n", 0),
               0u);
 }
 

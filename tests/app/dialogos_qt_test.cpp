@@ -2,6 +2,7 @@
 // con todos sus textos en español.
 #include "app/aplicacion.h"
 #include "app/interaccion_qt.h"
+#include "comun/respuesta_modal.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -19,7 +20,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -62,21 +63,18 @@ QStringList TextosDe(QWidget& dialogo)
 QStringList TextosDelDialogo(const std::function<void()>& abre, QString* aceptar = nullptr)
 {
     QStringList textos;
-    QTimer::singleShot(300, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w)
-            return;
+    RespuestaModal respuesta([&](QWidget* w) {
+        QTest::qWait(300); // el diálogo llena sus listas
         for (auto* b : w->findChildren<QPushButton*>())
             if (b->text().contains("Opciones"))
                 b->click();
-        QTimer::singleShot(300, [&, w] {
-            textos = TextosDe(*w);
-            if (aceptar)
-                for (auto* caja : w->findChildren<QDialogButtonBox*>())
-                    if (auto* ok = caja->button(QDialogButtonBox::Ok))
-                        *aceptar = ok->text();
-            w->close();
-        });
+        QTest::qWait(300);
+        textos = TextosDe(*w);
+        if (aceptar)
+            for (auto* caja : w->findChildren<QDialogButtonBox*>())
+                if (auto* ok = caja->button(QDialogButtonBox::Ok))
+                    *aceptar = ok->text();
+        w->close();
     });
     abre();
     return textos;
@@ -137,11 +135,15 @@ TEST(DialogosQt, MensajeNoSeparaUnValorDeSuUnidad)
 {
     InteraccionQt io;
     QString mostrado;
-    QTimer::singleShot(100, [&] {
-        if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            mostrado = caja->text();
-            caja->accept();
+    RespuestaModal respuesta([&](QWidget* modal) {
+        auto* caja = qobject_cast<QMessageBox*>(modal);
+        if (!caja) {
+            ADD_FAILURE() << "no se abrió la caja de mensaje";
+            modal->close();
+            return;
         }
+        mostrado = caja->text();
+        caja->accept();
     });
     const std::string texto = "El espesor del tubo es inferior al mínimo de 75 mm.";
     io.Mensaje(texto, "Aviso", MensajeOk);

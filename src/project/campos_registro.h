@@ -1,7 +1,8 @@
 #pragma once
 // Los campos del registro DatosCalculo en una sola tabla, con su nombre y en su
-// orden de declaración: la comparación de registros, la salida JSON del uso
-// por lotes y todo lo que recorre el registro entero la usan.
+// orden de declaración, y la etiqueta del fichero de datos de los que lo
+// tienen: la comparación de registros, el fichero de datos, la salida JSON del
+// uso por lotes y todo lo que recorre el registro entero la usan.
 
 #include "project/datos_calculo.h"
 
@@ -15,6 +16,9 @@ struct CampoRegistro {
                                  std::uint8_t DatosCalculo::*, bool DatosCalculo::*>;
     const char* nombre;
     Miembro miembro;
+    // Código de la etiqueta del fichero de datos que lo guarda; 0 si no tiene
+    // línea en el fichero.
+    int etiqueta = 0;
 };
 
 inline constexpr int NumeroCamposRegistro = 54;

@@ -1,6 +1,7 @@
 #include "project/fichero_datos.h"
 
 #include "project/escritura.h"
+#include "project/campos_registro.h"
 #include "project/formato.h"
 #include "project/interaccion.h"
 #include "project/texto_visible.h"
@@ -146,57 +147,28 @@ std::vector<QByteArray> TrozosLinea(QByteArray linea)
     return trozos;
 }
 
-// El campo numérico de un código; nullptr si el código no tiene uno.
-template <class Registro>
-auto CampoReal(Registro& d, int codigo) -> decltype(&d.b)
+// El campo de tipo T que guarda la etiqueta del código; nullptr si el código
+// no guarda ninguno de ese tipo.
+template <class T, class Registro>
+auto CampoDeEtiqueta(Registro& d, int codigo) -> decltype(&(d.*std::declval<T DatosCalculo::*>()))
 {
-    switch (codigo) {
-    case 8: return &d.b;
-    case 9: return &d.C;
-    case 10: return &d.Ct;
-    case 11: return &d.Cz;
-    case 12: return &d.Czt;
-    case 13: return &d.c;
-    case 14: return &d.De;
-    case 15: return &d.Di;
-    case 16: return &d.Es;
-    case 17: return &d.Fap;
-    case 18: return &d.fck;
-    case 19: return &d.fi;
-    case 20: return &d.gamma;
-    case 21: return &d.ho;
-    case 22: return &d.hr;
-    case 23: return &d.h1r;
-    case 24: return &d.h2r;
-    case 25: return &d.lambda;
-    case 26: return &d.mi;
-    case 27: return &d.mi1;
-    case 28: return &d.pi;
-    case 29: return &d.qm;
-    case 30: return &d.qr;
-    case 31: return &d.qs;
-    case 32: return &d.qtotal;
-    case 34: return &d.fi1;
-    case 35: return &d.D;
-    case 36: return &d.qp;
-    case 38: return &d.n;
-    case 44: return &d.TaludHorizontal;
-    case 45: return &d.TaludVertical;
-    case 46: return &d.ResguardoLateral;
-    default: return nullptr;
-    }
+    for (const CampoRegistro& c : CamposRegistro())
+        if (c.etiqueta == codigo)
+            if (const auto* miembro = std::get_if<T DatosCalculo::*>(&c.miembro))
+                return &(d.*(*miembro));
+    return nullptr;
 }
 
 template <class Registro>
-auto CampoTexto(Registro& d, int codigo) -> decltype(&d.ValorA)
+auto CampoReal(Registro& d, int codigo)
 {
-    switch (codigo) {
-    case 39: return &d.ValorA;
-    case 40: return &d.ValorB;
-    case 41: return &d.ValorC;
-    case 42: return &d.ValorC2;
-    default: return nullptr;
-    }
+    return CampoDeEtiqueta<Real48>(d, codigo);
+}
+
+template <class Registro>
+auto CampoTexto(Registro& d, int codigo)
+{
+    return CampoDeEtiqueta<std::string>(d, codigo);
 }
 
 // Códigos de los valores numéricos en el orden en que se escriben.

@@ -78,3 +78,21 @@ TEST(CamposRegistro, DosRegistrosSonIgualesSoloConTodosSusCamposIguales)
         EXPECT_FALSE(b == a) << c.nombre;
     }
 }
+
+TEST(CamposRegistro, CadaEtiquetaDelFicheroGuardaUnSoloCampo)
+{
+    std::set<int> etiquetas;
+    for (const CampoRegistro& c : CamposRegistro()) {
+        if (c.etiqueta == 0)
+            continue;
+        EXPECT_TRUE(etiquetas.insert(c.etiqueta).second) << c.nombre;
+        EXPECT_GE(c.etiqueta, 4) << c.nombre;
+        EXPECT_LE(c.etiqueta, 46) << c.nombre;
+    }
+    // Todas las etiquetas con valor, salvo la cabecera (33) y la que no guarda nada (43).
+    std::set<int> esperadas;
+    for (int codigo = 4; codigo <= 46; ++codigo)
+        if (codigo != 33 && codigo != 43)
+            esperadas.insert(codigo);
+    EXPECT_EQ(etiquetas, esperadas);
+}

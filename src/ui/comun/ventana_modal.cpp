@@ -1,7 +1,5 @@
 #include "ui/comun/ventana_modal.h"
 
-#include "ui/comun/ventanas.h"
-
 VentanaModal::VentanaModal(QWidget* padre, Qt::WindowFlags banderas) : QDialog(padre, banderas)
 {
     AlMostrarsePorPrimeraVez(*this, [this] {

@@ -4,11 +4,10 @@
 //
 // La primera vez que se muestra la ventana se centra en la pantalla y prepara su
 // contenido (AlMostrarse). Lo que hace al mostrarse y lo que sus controles
-// ejecutan con Protegido está guardado: un error de coma flotante sale en la
+// ejecutan con Protegido (ventanas.h) está guardado: un error de coma flotante sale en la
 // caja de error estándar en lugar de escapar al bucle de eventos.
 
-#include "project/interaccion.h"
-#include "project/real48.h"
+#include "ui/comun/ventanas.h"
 
 #include <QDialog>
 
@@ -27,18 +26,4 @@ protected:
     // Lo que la ventana hace la primera vez que se muestra, ya centrada; corre
     // dentro de Protegido.
     virtual void AlMostrarse() {}
-
-    // Ejecuta `f`; un ErrorComaFlotante se muestra en la caja de error estándar.
-    // Devuelve false si lo hubo.
-    template <class F>
-    static bool Protegido(F&& f)
-    {
-        try {
-            f();
-            return true;
-        } catch (const ErrorComaFlotante& e) {
-            Dialogos().ErrorEstandar(e.what());
-            return false;
-        }
-    }
 };

@@ -15,6 +15,9 @@
 // La misma lectura vale en pantalla y en papel (AlturaCaracter y
 // ConAlturaCaracter).
 
+#include "project/interaccion.h"
+#include "project/real48.h"
+
 #include <QFont>
 #include <QString>
 
@@ -30,6 +33,21 @@ void CentraEnPantalla(QWidget& ventana);
 // aparezca. Es la forma de las ventanas del programa de hacer algo «al
 // mostrarse por primera vez».
 void AlMostrarsePorPrimeraVez(QWidget& ventana, std::function<void()> accion);
+
+// Ejecuta `f` desde una reacción de una ventana: un ErrorComaFlotante se muestra
+// en la caja de error estándar en lugar de escapar al bucle de eventos. Devuelve
+// false si lo hubo.
+template <class F>
+bool Protegido(F&& f)
+{
+    try {
+        f();
+        return true;
+    } catch (const ErrorComaFlotante& e) {
+        Dialogos().ErrorEstandar(e.what());
+        return false;
+    }
+}
 
 // Cómo se lee la altura de carácter n de una fuente.
 enum class LecturaAltura {

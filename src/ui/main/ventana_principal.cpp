@@ -36,16 +36,6 @@ constexpr AreaTexto Areas[] = {AreaTexto::Obra, AreaTexto::Seccion, AreaTexto::C
 
 // Una orden de la ventana: un número fuera de rango que llegue hasta aquí se
 // muestra en la caja de error estándar.
-template <typename F>
-void Protege(F&& f)
-{
-    try {
-        f();
-    } catch (const ErrorComaFlotante& e) {
-        Dialogos().ErrorEstandar(e.what());
-    }
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* padre) : QMainWindow(padre), modelo_(Datos())
@@ -63,7 +53,7 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre), modelo_(Datos())
 
     DatosCalculo& d = Datos();
     ValoresIniciales(d, &modelo_);
-    Protege([&] { modelo_.PintaVariables(); });
+    Protegido([&] { modelo_.PintaVariables(); });
     ValoresIniciales(d, &modelo_);
 }
 
@@ -152,7 +142,7 @@ void TForm1::UneMenus()
     DatosCalculo& d = Datos();
     connect(Abrir, &QAction::triggered, this, [this, &d] { AbreFicheroDatos(d, modelo_); });
     connect(LimpiarDatos1, &QAction::triggered, this,
-            [this, &d] { Protege([&] { LimpiaDatos(d, modelo_); }); });
+            [this, &d] { Protegido([&] { LimpiaDatos(d, modelo_); }); });
     connect(Guardar, &QAction::triggered, this, [this, &d] { GuardaFicheroDatos(d, modelo_); });
     connect(Guardarcomo1, &QAction::triggered, this,
             [this, &d] { GuardaFicheroDatosComo(d, modelo_); });

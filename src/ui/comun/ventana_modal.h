@@ -1,11 +1,11 @@
 #pragma once
-// Base de las ventanas modales del programa (diálogos, memoria, tablas,
-// gráfico, presentación, «Acerca de...» y ayuda).
+// Base de las ventanas modales del programa (diálogos, memoria, tablas, gráfico,
+// presentación y «Acerca de...»).
 //
-// La primera vez que se muestra la ventana se centra en la pantalla y prepara su
-// contenido (AlMostrarse). Lo que hace al mostrarse y lo que sus controles
-// ejecutan con Protegido (ventanas.h) está guardado: un error de coma flotante sale en la
-// caja de error estándar en lugar de escapar al bucle de eventos.
+// La primera vez que se muestra, la ventana se centra en la pantalla y prepara
+// su contenido (AlMostrarse). Lo que hace al mostrarse corre dentro de Protegido
+// (ventanas.h), como las reacciones de sus controles: un error de coma flotante
+// sale en la caja de error estándar en lugar de escapar al bucle de eventos.
 
 #include "ui/comun/ventanas.h"
 

@@ -15,9 +15,13 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,6 +56,41 @@ QLineEdit* CampoAltura(QWidget* padre, long double valor, const char* nombre)
     return e;
 }
 
+// Una parte fija de la hoja dibujada sobre el desplazamiento: la hoja se pinta
+// en ella a partir del origen dado.
+class FranjaFija : public QWidget {
+public:
+    FranjaFija(QScrollArea& area, const char* nombre) : QWidget(&area), area_(area)
+    {
+        setObjectName(nombre);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+    // Se ve en `caja` (coordenadas del desplazamiento) con la hoja desde `origen`.
+    void Pon(bool ver, const QRect& caja, const QPoint& origen)
+    {
+        origen_ = origen;
+        setGeometry(caja);
+        setVisible(ver && !caja.isEmpty());
+        if (isVisible()) {
+            raise();
+            update();
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (QWidget* hoja = area_.widget())
+            QPainter(this).drawPixmap(0, 0, hoja->grab(QRect(origen_, size())));
+    }
+
+private:
+    QScrollArea& area_;
+    QPoint origen_;
+};
+
 } // namespace
 
 HojaDiametros::HojaDiametros(const TablaDiametros& tabla, const DatosCalculo& d,
@@ -69,6 +108,8 @@ HojaDiametros::HojaDiametros(const TablaDiametros& tabla, const DatosCalculo& d,
     const int arribaFilas = ArribaTabla + altoEncabezado + 2;
     const int filas = static_cast<int>(tabla.alturas.size());
     setFixedSize(ancho, arribaFilas + filas * PasoFilas + Margen);
+    zonaEncabezados_ = QRect(0, ArribaTabla, ancho, arribaFilas - ArribaTabla);
+    zonaAlturas_ = QRect(0, arribaFilas, Margen + AnchoAlturas, filas * PasoFilas + Margen);
 
     // En el orden en que salen en papel: nada se monta sobre otra cosa salvo los
     // textos de las celdas y de la altura marcada, creados después de su fondo.
@@ -225,6 +266,15 @@ TResultadoDiametros::TResultadoDiametros(const DatosCalculo& d, QWidget* padre)
     Desplazamiento = new QScrollArea(this);
     Desplazamiento->setObjectName("Desplazamiento");
     Desplazamiento->setWidgetResizable(false);
+    EncabezadosFijos = new FranjaFija(*Desplazamiento, "EncabezadosFijos");
+    AlturasFijas = new FranjaFija(*Desplazamiento, "AlturasFijas");
+    EsquinaFija = new FranjaFija(*Desplazamiento, "EsquinaFija");
+    Desplazamiento->viewport()->installEventFilter(this);
+    for (QScrollBar* barra :
+         {Desplazamiento->horizontalScrollBar(), Desplazamiento->verticalScrollBar()}) {
+        connect(barra, &QScrollBar::valueChanged, this, &TResultadoDiametros::ColocaFijos);
+        connect(barra, &QScrollBar::rangeChanged, this, &TResultadoDiametros::ColocaFijos);
+    }
 
     BAbortar = Boton(this, "Parar...", "BAbortar", "Impresora");
     QPalette rojo = BAbortar->palette();
@@ -286,6 +336,43 @@ void TResultadoDiametros::MuestraTabla()
     hoja_ = new HojaDiametros(tabla_, datos_, obra_);
     hoja_->setObjectName("Hoja");
     Desplazamiento->setWidget(hoja_); // destruye la hoja anterior
+    ColocaFijos();
+}
+
+void TResultadoDiametros::ColocaFijos()
+{
+    if (!hoja_ || !EsquinaFija)
+        return;
+    const QRect vista = Desplazamiento->viewport()->geometry();
+    const int dx = Desplazamiento->horizontalScrollBar()->value();
+    const int dy = Desplazamiento->verticalScrollBar()->value();
+    const QRect encabezados = hoja_->ZonaEncabezados();
+    const QRect alturas = hoja_->ZonaAlturas();
+    // Cada copia aparece cuando su original ha salido de la vista por arriba o
+    // por la izquierda.
+    const bool arriba = dy > encabezados.top();
+    const bool izquierda = dx > alturas.left();
+    // La columna de las alturas empieza bajo los encabezados (fijos o no).
+    const int alto = arriba ? encabezados.height() : 0;
+    const int y0 = std::max(alturas.top() - dy, alto);
+    static_cast<FranjaFija*>(EncabezadosFijos)
+        ->Pon(arriba, QRect(vista.topLeft(), QSize(vista.width(), encabezados.height())),
+              QPoint(dx, encabezados.top()));
+    static_cast<FranjaFija*>(AlturasFijas)
+        ->Pon(izquierda,
+              QRect(vista.left(), vista.top() + y0, alturas.width(), vista.height() - y0),
+              QPoint(alturas.left(), dy + y0));
+    static_cast<FranjaFija*>(EsquinaFija)
+        ->Pon(arriba && izquierda,
+              QRect(vista.topLeft(), QSize(alturas.width(), encabezados.height())),
+              QPoint(alturas.left(), encabezados.top()));
+}
+
+bool TResultadoDiametros::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == Desplazamiento->viewport() && evento->type() == QEvent::Resize)
+        ColocaFijos();
+    return VentanaModal::eventFilter(objeto, evento);
 }
 
 bool TResultadoDiametros::BCalcularClick()

@@ -16,6 +16,7 @@
 #include "ui/printing/impresion.h"
 
 #include <QColor>
+#include <QRect>
 #include <QPageLayout>
 #include <QWidget>
 
@@ -48,6 +49,10 @@ public:
     QLabel* Diametro(std::size_t columna) const;
     QLabel* Ancho(std::size_t columna) const; // nullptr en terraplén
     QLabel* Altura(std::size_t fila) const;
+    // Zonas de la hoja que quedan fijas al desplazarla: la fila de los
+    // encabezados de las columnas y la columna de las alturas (sin el título).
+    QRect ZonaEncabezados() const { return zonaEncabezados_; }
+    QRect ZonaAlturas() const { return zonaAlturas_; }
 
     IdentificacionPagina Identificacion() const override;
 
@@ -60,6 +65,8 @@ private:
     DatosCalculo datos_;
     std::string obra_;
     std::size_t columnas_ = 0;
+    QRect zonaEncabezados_;
+    QRect zonaAlturas_;
     std::vector<QLabel*> fondos_;
     std::vector<QLabel*> cargas_;
     std::vector<QLabel*> clases_;
@@ -89,6 +96,12 @@ public:
     QPushButton* BAbortar = nullptr;
     QPushButton* BImprimir = nullptr;
     QPushButton* CancelBtn = nullptr;
+    // Copias fijas, sobre el desplazamiento, de los encabezados de las columnas,
+    // de la columna de las alturas y de su esquina: se ven cuando la tabla se
+    // ha desplazado por debajo o a la derecha de ellas. No salen en papel.
+    QWidget* EncabezadosFijos = nullptr;
+    QWidget* AlturasFijas = nullptr;
+    QWidget* EsquinaFija = nullptr;
 
     const TablaDiametros& Tabla() const { return tabla_; }
     HojaDiametros& Hoja() const { return *hoja_; }
@@ -101,8 +114,12 @@ public:
     void BImprimirClick();
     void BAbortarClick();
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     void MuestraTabla();
+    void ColocaFijos();
 
     DatosCalculo datos_;
     std::string obra_;

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -161,6 +162,38 @@ TEST(TResultadoDiametros, IntroCalculaYEscapeCierra)
     v.show();
     v.CancelBtn->click();
     EXPECT_FALSE(v.isVisible());
+}
+
+TEST(TResultadoDiametros, EncabezadosYAlturasFijosAlDesplazar)
+{
+    TResultadoDiametros v(Zanja600());
+    v.resize(500, 400);
+    v.show();
+    QScrollBar* horizontal = v.Desplazamiento->horizontalScrollBar();
+    QScrollBar* vertical = v.Desplazamiento->verticalScrollBar();
+    ASSERT_GT(horizontal->maximum(), 0);
+    ASSERT_GT(vertical->maximum(), v.Hoja().ZonaEncabezados().bottom());
+    const auto visibles = [&] {
+        return std::vector<bool>{v.EncabezadosFijos->isVisible(), v.AlturasFijas->isVisible(),
+                                 v.EsquinaFija->isVisible()};
+    };
+    EXPECT_EQ(visibles(), (std::vector<bool>{false, false, false}));
+
+    vertical->setValue(vertical->maximum());
+    EXPECT_EQ(visibles(), (std::vector<bool>{true, false, false}));
+    const QRect vista = v.Desplazamiento->viewport()->geometry();
+    EXPECT_EQ(v.EncabezadosFijos->geometry(),
+              QRect(vista.topLeft(), QSize(vista.width(), v.Hoja().ZonaEncabezados().height())));
+
+    horizontal->setValue(horizontal->maximum());
+    EXPECT_EQ(visibles(), (std::vector<bool>{true, true, true}));
+    // La columna de las alturas empieza bajo los encabezados fijos.
+    EXPECT_EQ(v.AlturasFijas->geometry().top(), v.EncabezadosFijos->geometry().bottom() + 1);
+
+    vertical->setValue(0);
+    EXPECT_EQ(visibles(), (std::vector<bool>{false, true, false}));
+    // Con la tabla arriba del todo, la columna empieza donde empiezan las filas.
+    EXPECT_EQ(v.AlturasFijas->geometry().top(), vista.top() + v.Hoja().ZonaAlturas().top());
 }
 
 TEST(TResultadoDiametros, ImprimeLaHojaEnHorizontalConSuCabecera)

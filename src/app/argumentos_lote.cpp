@@ -3,19 +3,19 @@
 #include <QCommandLineParser>
 
 const char* const TextoAyudaLote =
-    "Uso: calculo-tubos [--informe FICHERO | --tabla FICHERO | --diametros FICHERO]\n"
-    "                   [--pdf SALIDA.pdf]\n"
-    "     calculo-tubos --informe | --tabla | --diametros FICHERO FICHERO...\n"
+    "Uso: calculo-tubos [--informe FICHERO | --tabla FICHERO | --diametros FICHERO |\n"
+    "                    --memoria FICHERO] [--pdf SALIDA.pdf]\n"
+    "     calculo-tubos --informe | --tabla | --diametros | --memoria FICHERO FICHERO...\n"
     "     calculo-tubos [FICHERO]\n"
     "\n"
     "Cálculo mecánico de tubos de hormigón armado según UNE 127 010.\n"
     "Sin argumentos arranca el programa de escritorio. Con un fichero de datos como\n"
     "único argumento arranca el programa de escritorio y, tras la ventana de\n"
     "presentación, abre ese fichero como la orden \"Abrir fich. datos\".\n"
-    "Con --informe, --tabla o --diametros lee el fichero de datos como la orden de\n"
-    "abrir del programa y escribe el resultado en JSON (UTF-8) por la salida\n"
-    "estándar, sin abrir ninguna ventana. Con - como FICHERO lee el fichero de datos\n"
-    "de la entrada estándar.\n"
+    "Con --informe, --tabla, --diametros o --memoria lee el fichero de datos como la\n"
+    "orden de abrir del programa y escribe el resultado en JSON (UTF-8) por la\n"
+    "salida estándar, sin abrir ninguna ventana. Con - como FICHERO lee el fichero\n"
+    "de datos de la entrada estándar.\n"
     "\n"
     "Opciones:\n"
     "  --informe FICHERO  memoria de cálculo del fichero de datos\n"
@@ -25,16 +25,19 @@ const char* const TextoAyudaLote =
     "                     tabla por diámetros: clase y carga de cálculo de los 17\n"
     "                     diámetros del catálogo para alturas de relleno de 0.5 a\n"
     "                     10 m, con la instalación del fichero\n"
+    "  --memoria FICHERO  memoria de cálculo completa (datos, cargas con sus\n"
+    "                     fórmulas, clase, tabla de clases y gráficos de cargas)\n"
     "  --pdf SALIDA.pdf   imprime además esa ventana en un PDF A4 como \"Imprimir\":\n"
     "                     vertical la memoria y la tabla, horizontal la tabla por\n"
-    "                     diámetros\n"
+    "                     diámetros; con --memoria, escribe en él la memoria\n"
+    "                     completa, de varias páginas A4 verticales\n"
     "  -h, --help         muestra esta ayuda\n"
     "  -v, --version      muestra la versión\n"
     "\n"
-    "Con varios ficheros tras --informe, --tabla o --diametros escribe una lista JSON\n"
-    "con el objeto de cada fichero, en su orden, que lleva además \"fichero\" y\n"
-    "\"estado\" (el de abajo; con estado 2, nada más). El estado de salida es el mayor\n"
-    "de los ficheros. --pdf va con un solo fichero.\n"
+    "Con varios ficheros tras --informe, --tabla, --diametros o --memoria escribe una\n"
+    "lista JSON con el objeto de cada fichero, en su orden, que lleva además\n"
+    "\"fichero\" y \"estado\" (el de abajo; con estado 2, nada más). El estado de\n"
+    "salida es el mayor de los ficheros. --pdf va con un solo fichero.\n"
     "\n"
     "Los errores de lectura salen por la salida de errores como \"FICHERO:LÍNEA: texto\"\n"
     "y la lectura sigue con la línea siguiente; los que no son de una línea, como\n"
@@ -54,10 +57,11 @@ std::optional<std::string> LeeArgumentosLote(const QStringList& argumentos, Peti
     const QCommandLineOption informe("informe", {}, "FICHERO");
     const QCommandLineOption tabla("tabla", {}, "FICHERO");
     const QCommandLineOption diametros("diametros", {}, "FICHERO");
+    const QCommandLineOption memoria("memoria", {}, "FICHERO");
     const QCommandLineOption pdf("pdf", {}, "SALIDA.pdf");
     const QCommandLineOption ayuda(QStringList{"h", "help"});
     const QCommandLineOption version(QStringList{"v", "version"});
-    analizador.addOptions({informe, tabla, diametros, pdf, ayuda, version});
+    analizador.addOptions({informe, tabla, diametros, memoria, pdf, ayuda, version});
 
     if (!analizador.parse(argumentos)) {
         const QStringList desconocidas = analizador.unknownOptionNames();
@@ -73,7 +77,7 @@ std::optional<std::string> LeeArgumentosLote(const QStringList& argumentos, Peti
         }
         return "falta el valor de " + argumentos.back().toStdString();
     }
-    for (const QCommandLineOption* o : {&informe, &tabla, &diametros, &pdf})
+    for (const QCommandLineOption* o : {&informe, &tabla, &diametros, &memoria, &pdf})
         if (analizador.values(*o).size() > 1)
             return "--" + o->names().front().toStdString() + " va una sola vez";
 
@@ -85,12 +89,19 @@ std::optional<std::string> LeeArgumentosLote(const QStringList& argumentos, Peti
         return "--informe y --tabla no van juntas";
     if (analizador.isSet(diametros) && (analizador.isSet(informe) || analizador.isSet(tabla)))
         return "--diametros no va con --informe ni con --tabla";
-    if (analizador.isSet(diametros)) {
+    if (analizador.isSet(memoria) &&
+        (analizador.isSet(informe) || analizador.isSet(tabla) || analizador.isSet(diametros)))
+        return "--memoria no va con --informe, --tabla ni --diametros";
+    if (analizador.isSet(memoria)) {
+        p.memoria = true;
+        p.ficheros = QStringList{analizador.value(memoria)};
+    } else if (analizador.isSet(diametros)) {
         p.diametros = true;
         p.ficheros = QStringList{analizador.value(diametros)};
     } else {
         if (!analizador.isSet(informe) && !analizador.isSet(tabla))
-            return "falta --informe FICHERO, --tabla FICHERO o --diametros FICHERO";
+            return "falta --informe FICHERO, --tabla FICHERO, --diametros FICHERO o --memoria "
+                   "FICHERO";
         p.informe = analizador.isSet(informe);
         p.ficheros = QStringList{analizador.value(p.informe ? informe : tabla)};
     }

@@ -11,6 +11,7 @@
 struct PeticionLote {
     bool ayuda = false;
     bool version = false;
+    bool memoria = false;   // la memoria en PDF (--memoria)
     bool informe = false;   // si no, la tabla
     bool diametros = false; // la tabla por diámetros, en lugar de la memoria o la tabla
     QStringList ficheros;

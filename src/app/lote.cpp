@@ -4,11 +4,13 @@
 #include "app/interaccion_lote.h"
 #include "app/json_lote.h"
 #include "app/lote_diametros.h"
+#include "app/lote_memoria.h"
 #include "app/pdf_lote.h"
 #include "project/datos_calculo.h"
 #include "project/fichero_datos.h"
 #include "project/texto_visible.h"
 #include "ui/main/modelo_principal.h"
+#include "ui/memoria/contenido_memoria.h"
 #include "ui/printing/impresion.h"
 #include "ui/report/contenido_informe.h"
 #include "ui/report/tcalculos.h"
@@ -34,13 +36,16 @@ struct SalidaFichero {
     std::optional<ContenidoInforme> informe;
     std::optional<ContenidoTablaResultados> tabla;
     std::optional<TablaDiametros> diametros;
+    std::optional<ContenidoMemoria> memoria;
     DatosCalculo datos;
 };
 
 // Los miembros del objeto JSON de un fichero calculado.
 void MiembrosJson(EscritorJson& j, const SalidaFichero& f)
 {
-    if (f.informe)
+    if (f.memoria)
+        MiembrosMemoriaJson(j, *f.memoria);
+    else if (f.informe)
         MiembrosInformeJson(j, *f.informe, f.datos);
     else if (f.tabla)
         MiembrosTablaJson(j, *f.tabla);
@@ -72,7 +77,14 @@ public:
         SalidaFichero salida;
         if (!Lee(ventana))
             return salida;
-        if (p_.informe) {
+        if (p_.memoria) {
+            ContenidoMemoria memoria;
+            if (const auto fallo = MemoriaLote(d, ventana.TextosMemoria(), p_.pdf, memoria)) {
+                Escribe(fallo->enPdf ? p_.pdf->toStdString() : fichero_, 0, fallo->texto);
+                return salida;
+            }
+            salida.memoria = std::move(memoria);
+        } else if (p_.informe) {
             salida.informe = Informe(ventana.TextosMemoria());
             if (!salida.informe)
                 return salida;

@@ -42,6 +42,6 @@ std::optional<std::string> ImprimePdf(QWidget& ventana, const QString& ruta,
     if (ImprimeVentana(ventana, salida) == ResultadoImpresion::Impresa)
         return std::nullopt;
     if (salida.ErrorFichero())
-        return "No se pudo escribir el PDF: " + *salida.ErrorFichero();
+        return TextoFalloPdfLote + *salida.ErrorFichero();
     return std::string();
 }

@@ -22,6 +22,9 @@ void MuestraSinPantalla(QWidget& ventana);
 // indicación del zoom, que tampoco sale en papel al pulsar "Imprimir".
 std::unique_ptr<VentanaResultados> TablaSinPantalla(const DatosCalculo& d, const std::string& obra);
 
+// Comienzo del mensaje de un PDF que no se pudo escribir; le sigue el motivo.
+inline constexpr const char* TextoFalloPdfLote = "No se pudo escribir el PDF: ";
+
 // Imprime la ventana en el PDF de la ruta: una página con ImprimeVentana, en A4
 // vertical salvo que se pida otra orientación. Devuelve nada si el PDF quedó
 // escrito entero; si no, por qué no se pudo escribir, o un texto vacío cuando

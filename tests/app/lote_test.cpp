@@ -350,11 +350,12 @@ TEST(LoteUso, AyudaVersionYArgumentosQueNoValen)
     EXPECT_EQ(version.salida, "Versión 1.7\n");
     const Resultado ayuda = Ejecuta({"-h"});
     EXPECT_EQ(ayuda.estado, EstadoLoteCorrecto);
-    EXPECT_EQ(ayuda.salida.rfind(
-                  "Uso: calculo-tubos [--informe FICHERO | --tabla FICHERO | --diametros FICHERO]\n"
-                  "                   [--pdf SALIDA.pdf]\n",
-                  0),
-              0u);
+    EXPECT_EQ(
+        ayuda.salida.rfind(
+            "Uso: calculo-tubos [--informe FICHERO | --tabla FICHERO | --diametros FICHERO |\n"
+            "                    --memoria FICHERO] [--pdf SALIDA.pdf]\n",
+            0),
+        0u);
     EXPECT_NE(ayuda.salida.find("\n     calculo-tubos [FICHERO]\n"), std::string::npos)
         << ayuda.salida;
 
@@ -649,4 +650,52 @@ TEST(LoteDiametros, PdfEnHorizontalYArgumentosQueNoValen)
         Ejecuta({"--tabla", datos, "--diametros", datos})
             .errores.rfind("calculo-tubos: --diametros no va con --informe ni con --tabla\n", 0),
         0u);
+}
+
+TEST(LoteMemoria, VariasPaginasConLosNumerosDeLaMemoriaYSusEstados)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* nombre : {"zanja.txt", "terraplen.txt", "zanja_terraplenada.txt"}) {
+        SCOPED_TRACE(nombre);
+        const QString pdf = dir.filePath("memoria.pdf");
+        const Resultado r = Ejecuta({"--memoria", Fixture(nombre), "--pdf", pdf});
+        ASSERT_EQ(r.estado, EstadoLoteCorrecto) << r.errores;
+        const QJsonObject memoria = Json(r.salida);
+        EXPECT_EQ(memoria["documento"].toString(), "memoria");
+        EXPECT_EQ(memoria["paginas"].toInt(), 5);
+        EXPECT_TRUE(InfoPdf(pdf).contains(QRegularExpression("Pages: +5\n")));
+        // La carga de cálculo y la clase son las de --informe.
+        const QJsonObject etiquetas =
+            Json(Ejecuta({"--informe", Fixture(nombre)}).salida)["etiquetas"].toObject();
+        const QJsonArray cargas = memoria["cargas"].toArray();
+        ASSERT_EQ(cargas.size(), 6);
+        EXPECT_EQ(cargas[5].toObject()["resultado"].toString(), etiquetas["LDCarga"].toString());
+        EXPECT_EQ(" " + memoria["clase"].toString(), etiquetas["LDres"].toString());
+        EXPECT_EQ(memoria["validez"].toString(), etiquetas["LDhrMax"].toString());
+        const QString texto = TextoPdf(pdf, {});
+        EXPECT_TRUE(texto.contains(etiquetas["LDCarga"].toString())) << texto.toStdString();
+        // Las series de los dos gráficos, con sus 100 alturas de 0.1 a 10 m.
+        const QJsonArray graficos = memoria["graficos"].toArray();
+        ASSERT_EQ(graficos.size(), 2);
+        const QJsonObject curva = graficos[0].toObject()["series"].toArray()[0].toObject();
+        EXPECT_EQ(curva["nombre"].toString(), "CARGA DE CÁLCULO");
+        EXPECT_EQ(curva["x"].toArray().size(), 100);
+    }
+    // Sin --pdf solo el JSON; los estados de salida de las demás órdenes.
+    EXPECT_EQ(Ejecuta({"--memoria", Fixture("zanja.txt")}).estado, EstadoLoteCorrecto);
+    const Resultado falta = Ejecuta({"--memoria", dir.filePath("no-existe.txt")});
+    EXPECT_EQ(falta.estado, EstadoLoteFallido);
+    EXPECT_EQ(falta.salida, "");
+    const QString imposible = dir.filePath("no-existe/memoria.pdf");
+    const Resultado f = Ejecuta({"--memoria", Fixture("zanja.txt"), "--pdf", imposible});
+    EXPECT_EQ(f.estado, EstadoLoteFallido);
+    EXPECT_EQ(f.salida, "");
+    EXPECT_EQ(f.errores.rfind(imposible.toStdString() + ": No se pudo escribir el PDF: ", 0), 0u)
+        << f.errores;
+    EXPECT_FALSE(QFileInfo::exists(imposible));
+    for (const QStringList& malos :
+         {QStringList{"--memoria", Fixture("zanja.txt"), "--tabla", Fixture("zanja.txt")},
+          QStringList{"--memoria"}})
+        EXPECT_EQ(Ejecuta(malos).estado, EstadoLoteUsoIncorrecto);
 }

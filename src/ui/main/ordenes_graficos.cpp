@@ -1,10 +1,15 @@
 #include "ui/main/ordenes_graficos.h"
 
 #include "project/datos_calculo.h"
+#include "project/interaccion.h"
+#include "ui/main/orden_calcular.h"
 #include "ui/main/ventana_principal.h"
+#include "ui/memoria/contenido_memoria.h"
+#include "ui/memoria/memoria_pdf.h"
 #include "ui/results/grafico_cargas.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 
 void EjecutaGraficoCargas(TForm1& ventana)
@@ -15,6 +20,28 @@ void EjecutaGraficoCargas(TForm1& ventana)
     grafico.exec();
 }
 
+std::optional<std::string> EjecutaMemoriaPdf(TForm1& ventana)
+{
+    std::optional<std::string> ruta = Dialogos().DialogoGuardar(FiltroMemoriaPdf);
+    if (!ruta || ruta->empty())
+        return std::nullopt;
+    if (QFileInfo(QString::fromStdString(*ruta)).suffix().isEmpty())
+        *ruta += ExtensionMemoriaPdf;
+    std::optional<std::string> fallo;
+    try {
+        fallo = EscribeMemoriaPdf(CalculaMemoria(Datos(), TextosDe(ventana)),
+                                  QString::fromStdString(*ruta));
+    } catch (const ErrorComaFlotante& e) {
+        Dialogos().ErrorEstandar(e.what());
+        return std::nullopt;
+    }
+    if (fallo) {
+        Mensaje(TextoFalloMemoriaPdf + *ruta + ": " + *fallo, TituloAtencion, MensajeOk);
+        return std::nullopt;
+    }
+    return ruta;
+}
+
 void ConectaGraficos(TForm1& ventana)
 {
     ventana.Clculos1->addSeparator();
@@ -22,9 +49,18 @@ void ConectaGraficos(TForm1& ventana)
     grafico->setObjectName("GraficoCargas1");
     QObject::connect(grafico, &QAction::triggered, &ventana,
                      [&ventana] { EjecutaGraficoCargas(ventana); });
+    QAction* memoria = ventana.Clculos1->addAction("Memoria en &PDF...");
+    memoria->setObjectName("MemoriaPdf1");
+    QObject::connect(memoria, &QAction::triggered, &ventana,
+                     [&ventana] { EjecutaMemoriaPdf(ventana); });
 }
 
 QAction* OpcionGraficoCargas(const TForm1& ventana)
 {
     return ventana.findChild<QAction*>("GraficoCargas1");
+}
+
+QAction* OpcionMemoriaPdf(const TForm1& ventana)
+{
+    return ventana.findChild<QAction*>("MemoriaPdf1");
 }

@@ -1,6 +1,11 @@
 #pragma once
-// Órdenes de los gráficos de cargas al final del menú "&Cálculos", tras una
-// raya: "&Gráfico de cargas" abre la ventana de los gráficos, modal.
+// Órdenes de los gráficos de cargas y de la memoria en PDF, al final del menú
+// "&Cálculos" tras una raya: "&Gráfico de cargas" abre la ventana de los
+// gráficos, modal; "Memoria en &PDF..." pide el nombre de un PDF y escribe en
+// él la memoria de cálculo completa.
+
+#include <optional>
+#include <string>
 
 class QAction;
 class TForm1;
@@ -8,8 +13,22 @@ class TForm1;
 // La ventana "Gráfico de cargas" sobre el registro, modal; se destruye al cerrarse.
 void EjecutaGraficoCargas(TForm1& ventana);
 
+// Filtro del diálogo de guardar de la memoria y extensión que se añade a un
+// nombre escrito sin ella.
+inline constexpr const char* FiltroMemoriaPdf = "Documento PDF|*.pdf";
+inline constexpr const char* ExtensionMemoriaPdf = ".pdf";
+// Mensaje (título TituloAtencion, botón OK) cuando el PDF no se puede escribir;
+// le siguen la ruta y el motivo.
+inline constexpr const char* TextoFalloMemoriaPdf = "No se pudo escribir la memoria en ";
+
+// "Memoria en &PDF...": el diálogo de guardar y, con una ruta confirmada, la
+// memoria del registro y de los textos de la ventana en ese PDF; si falla, el
+// mensaje de fallo. El registro no cambia. Devuelve la ruta escrita, o nada.
+std::optional<std::string> EjecutaMemoriaPdf(TForm1& ventana);
+
 // Añade al menú "&Cálculos" la raya y las órdenes de los gráficos, conectadas.
 void ConectaGraficos(TForm1& ventana);
 
 // Las opciones de menú que añade ConectaGraficos (nullptr antes).
 QAction* OpcionGraficoCargas(const TForm1& ventana);
+QAction* OpcionMemoriaPdf(const TForm1& ventana);

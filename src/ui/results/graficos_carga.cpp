@@ -115,12 +115,10 @@ ContenidoGrafico GraficoCargas(const CurvasCarga& c)
     ContenidoGrafico g =
         GraficoPorAlturas(c, "Cargas sobre el tubo según la altura de relleno", "Carga (kN/m)");
     auto& s = g.series;
-    s.push_back(Serie(c, "Total (qtotal)", EstiloSerie::Continua, Negro, 2.5,
-                      [](const PuntoCurvas& p) { return p.qtotal; }));
     s.push_back(Serie(c, "Tierras (qr)", EstiloSerie::Continua, {150, 90, 20}, 2,
                       [](const PuntoCurvas& p) { return p.qr; }));
     if (c.comparaTerraplen)
-        s.push_back(Serie(c, "Tierras como terraplén", EstiloSerie::Discontinua, {150, 90, 20}, 1.5,
+        s.push_back(Serie(c, "Tierras como terraplén", EstiloSerie::Discontinua, {140, 0, 140}, 1.5,
                           [](const PuntoCurvas& p) { return p.qrTerraplen; }));
     s.push_back(Serie(c, "Tráfico", EstiloSerie::Continua, Rojo, 2,
                       [](const PuntoCurvas& p) { return p.qTrafico; }));
@@ -128,6 +126,9 @@ ContenidoGrafico GraficoCargas(const CurvasCarga& c)
                       [](const PuntoCurvas& p) { return p.qPuntual; }));
     s.push_back(Serie(c, "Superficie", EstiloSerie::Continua, Azul, 2,
                       [](const PuntoCurvas& p) { return p.qSuperficie; }));
+    // El total, encima de las demás.
+    s.push_back(Serie(c, "Total (qtotal)", EstiloSerie::Continua, Negro, 2.5,
+                      [](const PuntoCurvas& p) { return p.qtotal; }));
     g.yMax = TopeRedondo(MayorY(s) * 1.05);
     const double hr = static_cast<double>(c.hrActual);
     if (hr >= 0 && c.hrActual <= c.alturaMaxima)
@@ -218,9 +219,17 @@ QChart* CreaGrafico(const ContenidoGrafico& g)
     }
 
     QLegend* leyenda = grafico->legend();
+    leyenda->setMarkerShape(QLegend::MarkerShapeFromSeries); // líneas como líneas
+    // Las franjas, como cuadros de su color en la leyenda.
+    for (QAbstractSeries* serie : grafico->series())
+        if (auto* franja = qobject_cast<QAreaSeries*>(serie))
+            for (QLegendMarker* marca : leyenda->markers(franja)) {
+                marca->setShape(QLegend::MarkerShapeRectangle);
+                marca->setBrush(franja->brush());
+                marca->setPen(franja->pen());
+            }
     leyenda->setAlignment(Qt::AlignRight);
     leyenda->setFont(FuenteArial(12));
-    leyenda->setMarkerShape(QLegend::MarkerShapeRectangle);
     // El mismo ancho de leyenda en los dos gráficos: sus ejes de alturas quedan
     // uno encima del otro.
     leyenda->setMinimumWidth(AnchoLeyenda);

@@ -27,6 +27,13 @@ void CompruebaFila(int fila, int filas)
 
 } // namespace
 
+std::string ColorHex(const ColorRgb& c)
+{
+    char texto[8];
+    std::snprintf(texto, sizeof texto, "#%02x%02x%02x", c.r, c.g, c.b);
+    return texto;
+}
+
 std::uint8_t CodigoApoyoFila(int fila)
 {
     CompruebaFila(fila, FilasResultadosZanja);

@@ -5,6 +5,7 @@
 // columna del relleno definido por usuario, LFactorN y el contenido de las
 // celdas visibles tal como lo escribe la salida por línea de órdenes.
 
+#include "engine/resultados.h"
 #include "project/datos_calculo.h"
 
 #include <cstdint>
@@ -48,6 +49,9 @@ bool MuestraColumnaUsuario(const DatosCalculo& d);
 
 // Texto de LFactorN: "=" y n.
 std::string TextoFactorN(const DatosCalculo& d);
+
+// Un color en la forma "#rrggbb".
+std::string ColorHex(const ColorRgb& c);
 
 // Una celda visible de la tabla: su nombre de etiqueta, su texto y su color de
 // fondo en la forma "#rrggbb".

@@ -7,9 +7,29 @@
 #include "ui/results/grafico_cargas.h"
 
 #include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QApplication>
 #include <QMenu>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// Tubo de 600 en una zanja de 1.5 m con la altura de relleno dada.
+DatosCalculo& PonTubo(long double hr)
+{
+    DatosCalculo& d = Datos();
+    d.Di = 0.6L;
+    d.Es = 0.075L;
+    d.De = 0.75L;
+    d.hr = hr;
+    d.b = 1.5L;
+    d.Fap = 2.2L;
+    return d;
+}
+
+} // namespace
 
 TEST(OrdenesGraficos, AlFinalDelMenuCalculosTrasUnaRaya)
 {
@@ -21,19 +41,16 @@ TEST(OrdenesGraficos, AlFinalDelMenuCalculosTrasUnaRaya)
     EXPECT_TRUE(opciones[i - 1]->isSeparator());
     EXPECT_EQ(opciones[i]->text(), "&Gráfico de cargas");
     EXPECT_GT(i, opciones.indexOf(ventana.MemoriadeClculo1));
+    ASSERT_LT(i + 1, opciones.size());
+    EXPECT_EQ(opciones[i + 1], OpcionMemoriaPdf(ventana));
+    EXPECT_EQ(opciones[i + 1]->text(), "Memoria en &PDF...");
 }
 
 TEST(OrdenesGraficos, GraficoDeCargasModalSobreElRegistro)
 {
     InteraccionPrueba interaccion;
     TForm1 ventana;
-    DatosCalculo& d = Datos();
-    d.Di = 0.6L;
-    d.Es = 0.075L;
-    d.De = 0.75L;
-    d.hr = 3;
-    d.b = 1.5L;
-    d.Fap = 2.2L;
+    DatosCalculo& d = PonTubo(3);
     const DatosCalculo antes = d;
     bool modal = false;
     std::size_t puntos = 0;
@@ -49,4 +66,36 @@ TEST(OrdenesGraficos, GraficoDeCargasModalSobreElRegistro)
     EXPECT_EQ(puntos, 100u);
     EXPECT_TRUE(d == antes);
     EXPECT_EQ(ventana.findChildren<TGraficoCargas*>().size(), 0); // destruida al cerrarse
+}
+
+TEST(OrdenesGraficos, MemoriaEnPdfPideElNombreYEscribeElDocumento)
+{
+    InteraccionPrueba interaccion;
+    TForm1 ventana;
+    DatosCalculo& d = PonTubo(2);
+    ventana.PonLineasTexto(AreaTexto::Obra, {"Obra de la memoria"});
+    d.Modificado = false;
+    const DatosCalculo antes = d;
+    QTemporaryDir dir;
+    // Sin extensión se le añade ".pdf"; cancelar no escribe nada.
+    interaccion.ficheros = {dir.filePath("memoria").toStdString(), std::nullopt};
+    OpcionMemoriaPdf(ventana)->trigger();
+    EXPECT_TRUE(d == antes);
+    QFile pdf(dir.filePath("memoria.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    ASSERT_EQ(interaccion.De("DialogoGuardar").size(), 1u);
+    EXPECT_EQ(interaccion.De("DialogoGuardar")[0].texto, FiltroMemoriaPdf);
+    EXPECT_EQ(EjecutaMemoriaPdf(ventana), std::nullopt);
+    EXPECT_TRUE(interaccion.De("Mensaje").empty());
+
+    // Un PDF que no se puede escribir lo dice.
+    interaccion.respuestaPorDefecto = ResultadoOk;
+    interaccion.ficheros = {dir.filePath("no/existe.pdf").toStdString()};
+    EXPECT_EQ(EjecutaMemoriaPdf(ventana), std::nullopt);
+    const auto mensajes = interaccion.De("Mensaje");
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0].texto.rfind(
+                  TextoFalloMemoriaPdf + dir.filePath("no/existe.pdf").toStdString(), 0),
+              0u);
 }

@@ -112,8 +112,8 @@ TEST(GraficoCargas, SeriesDeLasCargasYAlternativaDelTerraplen)
     const ContenidoGrafico g = GraficoCargas(zanja);
     EXPECT_EQ(g.ejeY, "Carga (kN/m)");
     const std::vector<std::string> esperadas = {
-        "Total (qtotal)", "Tierras (qr)", "Tierras como terraplén", "Tráfico", "Puntual",
-        "Superficie",     "hr = 2 m"};
+        "Tierras (qr)", "Tierras como terraplén", "Tráfico", "Puntual",
+        "Superficie",   "Total (qtotal)",         "hr = 2 m"};
     EXPECT_EQ(Nombres(g), esperadas);
     const SerieGrafico* terraplen = Serie(g, "Tierras como terraplén");
     EXPECT_EQ(terraplen->puntos[29].second, double(zanja.puntos[29].qrTerraplen));

@@ -1,0 +1,110 @@
+// Medidas de la memoria en PDF con el fichero de ejemplo de zanja: las curvas
+// de los gráficos, el contenido de la memoria y la memoria entera escrita en un
+// PDF. Arranca una aplicación de Qt fuera de pantalla.
+//   bench_memoria --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+
+#include "engine/curvas_carga.h"
+#include "project/datos_calculo.h"
+#include "project/fichero_datos.h"
+#include "project/interaccion.h"
+#include "ui/main/orden_calcular.h"
+#include "ui/main/ventana_principal.h"
+#include "ui/memoria/contenido_memoria.h"
+#include "ui/memoria/memoria_pdf.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// El fichero de ejemplo leído como lo lee la orden de abrir, con sus textos.
+struct Ejemplo {
+    DatosCalculo datos;
+    TextosVentanaPrincipal textos;
+};
+
+const Ejemplo& Leido()
+{
+    static const Ejemplo ejemplo = [] {
+        Datos() = DatosCalculo{};
+        TForm1 ventana;
+        if (LeeDatos(Datos(), ventana, TUBOS_DATOS_EJEMPLO) != ResultadoFichero::Correcto)
+            std::fprintf(stderr, "No se pudo leer %s\n", TUBOS_DATOS_EJEMPLO);
+        return Ejemplo{Datos(), TextosDe(ventana)};
+    }();
+    return ejemplo;
+}
+
+void BM_CurvasCarga_Ejemplo(benchmark::State& estado)
+{
+    const DatosCalculo& d = Leido().datos;
+    for (auto _ : estado) {
+        CurvasCarga c = CalculaCurvasCarga(d);
+        benchmark::DoNotOptimize(c);
+    }
+}
+
+void BM_ContenidoMemoria(benchmark::State& estado)
+{
+    const Ejemplo& e = Leido();
+    for (auto _ : estado) {
+        ContenidoMemoria m = CalculaMemoria(e.datos, e.textos);
+        benchmark::DoNotOptimize(m);
+    }
+}
+
+void BM_MemoriaPdf(benchmark::State& estado)
+{
+    const Ejemplo& e = Leido();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("memoria.pdf");
+    for (auto _ : estado) {
+        const auto fallo = EscribeMemoriaPdf(CalculaMemoria(e.datos, e.textos), pdf);
+        if (fallo)
+            estado.SkipWithError(fallo->c_str());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_CurvasCarga_Ejemplo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ContenidoMemoria)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoriaPdf)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacion(argc, argv);
+    // Sin persona delante: toda pregunta de los manejadores se contesta sola.
+    class SinPersona : public Interaccion {
+    public:
+        int Mensaje(const std::string&, const std::string&, int botones) override
+        {
+            return botones == MensajeSiNo ? ResultadoSi : ResultadoOk;
+        }
+        void ErrorEstandar(const std::string&) override {}
+        int DialogoError(const std::string&, bool) override { return ResultadoOk; }
+        std::optional<std::string> DialogoAbrir(const std::string&, const std::string&) override
+        {
+            return {};
+        }
+        std::optional<std::string> DialogoGuardar(const std::string&) override { return {}; }
+        bool DialogoImprimir(QPrinter&) override { return false; }
+        bool ConfiguraImpresora(QPrinter&) override { return false; }
+        void MuestraAyuda(int) override {}
+    } sinPersona;
+    PonInteraccion(&sinPersona);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PonInteraccion(nullptr);
+    return 0;
+}

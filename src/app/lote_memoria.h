@@ -1,0 +1,38 @@
+#pragma once
+// Uso por lotes de la memoria de cálculo en PDF:
+//   calculo-tubos --memoria FICHERO [--pdf SALIDA.pdf]
+// La memoria del fichero leído, escrita en el PDF si se pide, y su contenido
+// en JSON: la identificación, las filas de datos, las cargas con sus fórmulas,
+// la clase, la tabla de clases, las series de los gráficos y la tabla por
+// diámetros.
+
+#include "app/escritor_json.h"
+#include "project/datos_calculo.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+struct TextosVentanaPrincipal;
+
+// Un fallo de la memoria: del cálculo (del fichero de datos) o del PDF.
+struct FalloMemoriaLote {
+    bool enPdf = false;
+    std::string texto;
+};
+
+struct ContenidoMemoria;
+
+// Calcula en `memoria` la memoria del registro con los textos de la ventana
+// principal y la escribe en el PDF si se da. El registro no cambia. Devuelve el
+// fallo, si lo hay.
+std::optional<FalloMemoriaLote> MemoriaLote(const DatosCalculo& d,
+                                            const TextosVentanaPrincipal& textos,
+                                            const std::optional<QString>& pdf,
+                                            ContenidoMemoria& memoria);
+
+// Los miembros de la memoria en un objeto JSON ya abierto: "documento",
+// "paginas", la identificación, los datos, las cargas, la clase, las tablas y
+// los gráficos.
+void MiembrosMemoriaJson(EscritorJson& j, const ContenidoMemoria& memoria);

@@ -7,8 +7,7 @@
 #include "project/datos_calculo.h"
 #include "project/fichero_datos.h"
 #include "project/interaccion.h"
-#include "ui/main/orden_calcular.h"
-#include "ui/main/ventana_principal.h"
+#include "ui/main/modelo_principal.h"
 #include "ui/memoria/contenido_memoria.h"
 #include "ui/memoria/memoria_pdf.h"
 
@@ -31,11 +30,15 @@ struct Ejemplo {
 const Ejemplo& Leido()
 {
     static const Ejemplo ejemplo = [] {
-        Datos() = DatosCalculo{};
-        TForm1 ventana;
-        if (LeeDatos(Datos(), ventana, TUBOS_DATOS_EJEMPLO) != ResultadoFichero::Correcto)
+        // La ventana principal como al crearse, en su modelo, sin controles.
+        DatosCalculo d;
+        ModeloPrincipal ventana(d);
+        ValoresIniciales(d, &ventana);
+        ventana.PintaVariables();
+        ValoresIniciales(d, &ventana);
+        if (LeeDatos(d, ventana, TUBOS_DATOS_EJEMPLO) != ResultadoFichero::Correcto)
             std::fprintf(stderr, "No se pudo leer %s\n", TUBOS_DATOS_EJEMPLO);
-        return Ejemplo{Datos(), TextosDe(ventana)};
+        return Ejemplo{d, ventana.TextosMemoria()};
     }();
     return ejemplo;
 }

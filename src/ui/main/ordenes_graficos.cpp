@@ -2,7 +2,7 @@
 
 #include "project/datos_calculo.h"
 #include "project/interaccion.h"
-#include "ui/main/orden_calcular.h"
+#include "ui/main/modelo_principal.h"
 #include "ui/main/ventana_principal.h"
 #include "ui/memoria/contenido_memoria.h"
 #include "ui/memoria/memoria_pdf.h"
@@ -29,7 +29,7 @@ std::optional<std::string> EjecutaMemoriaPdf(TForm1& ventana)
         *ruta += ExtensionMemoriaPdf;
     std::optional<std::string> fallo;
     try {
-        fallo = EscribeMemoriaPdf(CalculaMemoria(Datos(), TextosDe(ventana)),
+        fallo = EscribeMemoriaPdf(CalculaMemoria(Datos(), ventana.Modelo().TextosMemoria()),
                                   QString::fromStdString(*ruta));
     } catch (const ErrorComaFlotante& e) {
         Dialogos().ErrorEstandar(e.what());

@@ -55,7 +55,9 @@ public:
         fila("Diámetro interior (Di)", F(d_.Di * 1000.0L), "mm");
         fila("Espesor de pared (Es)", F(d_.Es * 1000.0L), "mm");
         fila("Diámetro exterior (De)", F(d_.De * 1000.0L), "mm");
-        fila("Instalación", NombreInstalacion(d_.TipoInstalacion));
+        static const char* const instalaciones[3] = {"Zanja", "Terraplén", "Zanja terraplenada"};
+        fila("Instalación",
+             d_.TipoInstalacion <= ZanjaTerraplenada ? instalaciones[d_.TipoInstalacion] : "");
         fila("Altura del relleno sobre el plano de clave (hr)", F(d_.hr), "m");
         if (d_.TipoInstalacion == Terraplen) {
             fila("Altura del plano de clave sobre la base del terraplén (h'r)", F(d_.h1r), "m");
@@ -219,7 +221,7 @@ public:
             if (const auto p = PosicionDeCelda(celda.nombre); p && p->fila <= filas)
                 m_.celdasTabla[static_cast<std::size_t>(p->fila - 1)].push_back(celda);
         if (t.LFactorN)
-            m_.factorN = "n = h'r/De " + *t.LFactorN;
+            m_.factorN = "n = h'r/De = " + t.LFactorN->substr(1); // LFactorN es "=" y n
     }
 
 private:

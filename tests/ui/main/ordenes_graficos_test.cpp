@@ -73,7 +73,7 @@ TEST(OrdenesGraficos, MemoriaEnPdfPideElNombreYEscribeElDocumento)
     InteraccionPrueba interaccion;
     TForm1 ventana;
     DatosCalculo& d = PonTubo(2);
-    ventana.PonLineasTexto(AreaTexto::Obra, {"Obra de la memoria"});
+    ventana.Modelo().PonLineasTexto(AreaTexto::Obra, {"Obra de la memoria"});
     d.Modificado = false;
     const DatosCalculo antes = d;
     QTemporaryDir dir;

@@ -153,7 +153,7 @@ TEST(CalculaMemoria, FormulaDelRellenoReglaDeLaMenorYAvisos)
         << t.cargas[0].lineas[2];
     EXPECT_EQ(t.cargas[0].lineas.back(), "qr = 1.368 · 19.2 · 5 · 1 = 131.368 kN/m");
     EXPECT_EQ(t.filasTabla, (std::vector<std::string>{"Clase A", "Clase B", "Clase C"}));
-    EXPECT_EQ(t.factorN, "n = h'r/De =0.7");
+    EXPECT_EQ(t.factorN, "n = h'r/De = 0.7");
 }
 
 TEST(NombreApoyo, ComoLosDialogosDeApoyo)

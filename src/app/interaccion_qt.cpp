@@ -204,12 +204,20 @@ std::optional<std::string> InteraccionQt::DialogoAbrir(const std::string& filtro
 
 std::optional<std::string> InteraccionQt::DialogoGuardar(const std::string& filtro)
 {
+    return DialogoGuardarConExtension(filtro, "");
+}
+
+std::optional<std::string> InteraccionQt::DialogoGuardarConExtension(const std::string& filtro,
+                                                                     const std::string& extension)
+{
     QFileDialog dialogo(Dueno());
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     TextosFicheros(dialogo, "&Guardar");
     dialogo.setFileMode(QFileDialog::AnyFile);
     dialogo.setNameFilter(FiltroQt(filtro));
-    // Pide confirmación antes de sustituir un fichero existente (opción por defecto de Qt).
+    // El diálogo añade la extensión antes de pedir confirmación para sustituir un
+    // fichero existente (opción por defecto de Qt).
+    dialogo.setDefaultSuffix(Q(extension));
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(dialogo.selectedFiles().front()).toStdString();

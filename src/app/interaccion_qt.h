@@ -13,6 +13,8 @@ public:
     std::optional<std::string> DialogoAbrir(const std::string& filtro,
                                             const std::string& extensionDefecto) override;
     std::optional<std::string> DialogoGuardar(const std::string& filtro) override;
+    std::optional<std::string> DialogoGuardarConExtension(const std::string& filtro,
+                                                          const std::string& extension) override;
     bool DialogoImprimir(QPrinter& impresora) override;
     bool ConfiguraImpresora(QPrinter& impresora) override;
     bool HayImpresoras() override;

@@ -53,6 +53,11 @@ public:
     virtual std::optional<std::string> DialogoAbrir(const std::string& filtro,
                                                     const std::string& extensionDefecto) = 0;
     virtual std::optional<std::string> DialogoGuardar(const std::string& filtro) = 0;
+    // El de guardar con extensión por defecto: la añade antes de preguntar si se
+    // sustituye un fichero, de modo que se pregunta por el que se va a escribir.
+    // Sin otra cosa, la añade al nombre que devuelve DialogoGuardar.
+    virtual std::optional<std::string> DialogoGuardarConExtension(const std::string& filtro,
+                                                                  const std::string& extension);
 
     // Diálogo de impresión (número de copias incluido) sobre la impresora dada;
     // devuelve false si el usuario cancela.

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -111,7 +112,8 @@ TEST(DialogosQt, FicherosEImpresionEnEspanol)
     // La fecha de la carpeta, en la forma corta española (24/12/26 8:05).
     EXPECT_FALSE(abrir.filter(QRegularExpression(R"(^\d\d/\d\d/\d\d \d+:\d\d$)")).isEmpty())
         << abrir.join(" | ").toStdString();
-    const QStringList guardar = TextosDelDialogo([&] { io.DialogoGuardar("Documento PDF|*.pdf"); });
+    const QStringList guardar =
+        TextosDelDialogo([&] { io.DialogoGuardarConExtension("Documento PDF|*.pdf", "pdf"); });
     const QStringList imprimir = TextosDelDialogo([&] { io.DialogoImprimir(impresora); });
     QString aceptar;
     const QStringList especificar =
@@ -149,6 +151,43 @@ TEST(DialogosQt, MensajeNoSeparaUnValorDeSuUnidad)
     io.Mensaje(texto, "Aviso", MensajeOk);
     EXPECT_EQ(mostrado, QString::fromStdString(texto).replace("75 mm.", QString("75") +
                                                                             QChar(0x00A0) + "mm."));
+}
+
+// Un nombre escrito sin extensión en el diálogo de guardar recibe la extensión
+// por defecto antes de la pregunta de sustituir: se pregunta por el fichero que
+// de verdad se va a escribir, y el nombre devuelto es ese.
+TEST(DialogosQt, GuardarPreguntaPorElFicheroConSuExtension)
+{
+    TraduceQt(*QCoreApplication::instance());
+    QTemporaryDir dir;
+    QFile anterior(dir.filePath("informe.pdf"));
+    ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+    anterior.close();
+    InteraccionQt io;
+    QString pregunta;
+    RespuestaModal respuesta([&](QWidget* modal) {
+        auto* dialogo = qobject_cast<QFileDialog*>(modal);
+        if (!dialogo) {
+            ADD_FAILURE() << "no se abrió el diálogo de guardar";
+            modal->close();
+            return;
+        }
+        dialogo->setDirectory(dir.path());
+        dialogo->selectFile("informe");
+        RespuestaModal sustituir([&](QWidget* caja) {
+            if (auto* m = qobject_cast<QMessageBox*>(caja)) {
+                pregunta = m->text();
+                m->button(QMessageBox::Yes)->click();
+            } else {
+                caja->close();
+            }
+        });
+        QMetaObject::invokeMethod(dialogo, "accept");
+    });
+    const auto ruta = io.DialogoGuardarConExtension("Documento PDF|*.pdf", "pdf");
+    EXPECT_TRUE(pregunta.contains("informe.pdf")) << pregunta.toStdString();
+    ASSERT_TRUE(ruta.has_value());
+    EXPECT_EQ(*ruta, QDir::toNativeSeparators(dir.filePath("informe.pdf")).toStdString());
 }
 
 } // namespace

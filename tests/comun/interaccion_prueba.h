@@ -54,6 +54,12 @@ public:
         llamadas.push_back({"DialogoGuardar", filtro, ""});
         return SiguienteFichero();
     }
+    std::optional<std::string> DialogoGuardarConExtension(const std::string& filtro,
+                                                          const std::string& extension) override
+    {
+        llamadas.push_back({"DialogoGuardar", filtro, extension});
+        return SiguienteFichero();
+    }
     bool DialogoImprimir(QPrinter&) override
     {
         llamadas.push_back({"DialogoImprimir", "", ""});

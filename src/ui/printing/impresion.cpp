@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QFileInfo>
 #include <QPrinter>
 #include <QTextLayout>
 #include <QWindow>
@@ -348,12 +347,12 @@ void ImprimeEnPdf(QWidget& ventana)
 {
     if (Mensaje(TextoSinImpresora, TituloAtencionImpresora, MensajeOkCancelar) != ResultadoOk)
         return;
-    const auto ruta = Dialogos().DialogoGuardar(FiltroPdf);
+    // El diálogo añade la extensión a un nombre escrito sin ella antes de
+    // preguntar si se sustituye el fichero que ya hubiera con ese nombre.
+    const auto ruta = Dialogos().DialogoGuardarConExtension(FiltroPdf, ExtensionPdf);
     if (!ruta)
         return;
-    QString fichero = QString::fromStdString(*ruta);
-    if (QFileInfo(fichero).suffix().isEmpty())
-        fichero += QStringLiteral(".pdf");
+    const QString fichero = QString::fromStdString(*ruta);
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setPageSize(QPageSize(QPageSize::A4));

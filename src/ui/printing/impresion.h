@@ -96,10 +96,11 @@ public:
 inline constexpr const char* TituloDocumentoImpresion = "Calculo UNE 127 010";
 // Sin impresoras instaladas, "Imprimir" lo dice (título TituloAtencionImpresora,
 // botones OK y Cancel) y con OK pide el nombre de un fichero PDF (filtro
-// FiltroPdf) donde imprimir la ventana.
+// FiltroPdf, extensión por defecto ExtensionPdf) donde imprimir la ventana.
 inline constexpr const char* TextoSinImpresora =
     "No hay ninguna impresora instalada en el sistema. ¿Imprimir en un fichero PDF?";
 inline constexpr const char* FiltroPdf = "Documento PDF|*.pdf";
+inline constexpr const char* ExtensionPdf = "pdf";
 // Mensaje (título TituloAtencionImpresora, botón OK) cuando una copia falla.
 inline constexpr const char* TextoFalloImpresora =
     "La impresora no responde correctamente, reintentar";

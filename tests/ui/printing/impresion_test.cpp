@@ -333,7 +333,7 @@ TEST_F(Trabajos, SinImpresorasOfreceImprimirEnUnPdf)
     interaccion.respuestaPorDefecto.reset();
 
     interaccion.respuestas = {ResultadoOk};
-    interaccion.ficheros = {dir.filePath("memoria").toStdString()};
+    interaccion.ficheros = {dir.filePath("memoria.pdf").toStdString()};
     ImprimeCopias(*ventana);
     const auto mensajes = interaccion.De("Mensaje");
     ASSERT_EQ(mensajes.size(), 1u);
@@ -342,6 +342,8 @@ TEST_F(Trabajos, SinImpresorasOfreceImprimirEnUnPdf)
     EXPECT_EQ(mensajes[0].botones, MensajeOkCancelar);
     ASSERT_EQ(interaccion.De("DialogoGuardar").size(), 1u);
     EXPECT_EQ(interaccion.De("DialogoGuardar")[0].texto, "Documento PDF|*.pdf");
+    // La extensión la pone el diálogo, antes de preguntar si se sustituye.
+    EXPECT_EQ(interaccion.De("DialogoGuardar")[0].titulo, "pdf");
     EXPECT_TRUE(interaccion.De("DialogoImprimir").empty());
     QFile pdf(dir.filePath("memoria.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));

@@ -122,8 +122,13 @@ QString UneValorYUnidad(const QString& texto)
 {
     static const QRegularExpression numeroYUnidad(
         QStringLiteral("(\\d) (?=(mm|cm|m|kN|t|grados)(\\b|$))"));
+    // La barra de una unidad compuesta (kN/m, t/m2) permite cortar la línea tras
+    // ella: la sigue un signo de unión de palabras, que no se ve.
+    static const QRegularExpression barraDeUnidad(
+        QStringLiteral("(\\x{00A0}[A-Za-z]+/)(?=[A-Za-z])"));
     QString r = texto;
     r.replace(numeroYUnidad, QStringLiteral("\\1") + QChar(0x00A0));
+    r.replace(barraDeUnidad, QStringLiteral("\\1") + QChar(0x2060));
     return r;
 }
 

@@ -73,5 +73,7 @@ double AlturaCaracter(const QFont& fuente);
 QFont ConAlturaCaracter(const QFont& fuente, double altura);
 
 // El texto con un blanco que no parte línea entre cada número y la unidad que lo
-// sigue ("75 mm." → "75 mm." con U+00A0): para mostrarlo, nunca para compararlo.
+// sigue ("75 mm." → "75 mm." con U+00A0), y la barra de una unidad compuesta
+// seguida de U+2060, que no deja cortar tras ella ("kN/m"): para mostrarlo, nunca
+// para compararlo.
 QString UneValorYUnidad(const QString& texto);

@@ -68,7 +68,9 @@ QStringList LineasPantalla(const QLabel& etiqueta)
         capa.beginLayout();
         for (QTextLine l = capa.createLine(); l.isValid(); l = capa.createLine()) {
             l.setLineWidth(etiqueta.contentsRect().width());
-            lineas << renglon.mid(l.textStart(), l.textLength());
+            // La unión tras la barra de una unidad solo sirve para partir las
+            // líneas; en papel no se escribe.
+            lineas << renglon.mid(l.textStart(), l.textLength()).remove(QChar(0x2060));
         }
         capa.endLayout();
         if (renglon.isEmpty())

@@ -44,8 +44,12 @@ done
 # La página de manual se forma sin avisos.
 avisos=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
 [ -z "$avisos" ] || falla "avisos de la página de manual: $avisos"
-LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$manual" 2>/dev/null | grep -q -- "--informe FICHERO" ||
-    falla "la página de manual no describe --informe"
+pagina=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$manual" 2>/dev/null)
+grep -q -- "--informe FICHERO" <<<"$pagina" || falla "la página de manual no describe --informe"
+# Lo que la ayuda de --help dice del uso por lotes lo dice también la página.
+grep -q -- "Con - como FICHERO" <<<"$pagina" || falla "la página de manual no dice que - es la entrada estándar"
+grep -q -- "4 MiB" <<<"$pagina" || falla "la página de manual no da el tamaño máximo del fichero"
+grep -qF -- '\x1b' <<<"$pagina" || falla "la página de manual no dice cómo salen los caracteres de control"
 
 # El programa instalado, sin pantalla, en su uso por lotes.
 salida="$tmp/memoria.json"

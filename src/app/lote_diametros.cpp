@@ -60,7 +60,11 @@ std::optional<std::string> TablaDiametrosLote(const DatosCalculo& d, const std::
     TResultadoDiametros ventana(d);
     ventana.PonObra(obra);
     MuestraSinPantalla(ventana);
-    if (auto fallo = ImprimePdf(ventana.Hoja(), *pdf, OrientacionImpresion(ventana.Hoja())))
+    const auto hojas = ventana.PaginasImpresion();
+    std::vector<QWidget*> paginas;
+    for (const auto& hoja : hojas)
+        paginas.push_back(hoja.get());
+    if (auto fallo = ImprimePdf(paginas, *pdf, OrientacionImpresion(*hojas.front())))
         return fallo;
     tabla = ventana.Tabla();
     return std::nullopt;

@@ -27,11 +27,11 @@ struct TablaDiametros;
 // Los miembros del objeto de la tabla, en un objeto ya abierto.
 void MiembrosTablaDiametrosJson(EscritorJson& j, const TablaDiametros& t);
 
-// La tabla por diámetros del registro, en tabla. Con PDF, la ventana de la
-// tabla, con la primera línea de la obra para la cabecera, se imprime antes en
-// él como la imprime "Imprimir" (en A4, en horizontal si su hoja es más ancha
-// que alta); si no se pudo imprimir devuelve el fallo como ImprimePdf y deja
-// la tabla sin tocar.
+// La tabla por diámetros del registro, en tabla. Con PDF, las páginas de la
+// tabla, con la primera línea de la obra para la cabecera, se imprimen antes en
+// él como las imprime "Imprimir" (en A4, en horizontal si la hoja de la primera
+// es más ancha que alta); si no se pudo imprimir devuelve el fallo como
+// ImprimePdf y deja la tabla sin tocar.
 std::optional<std::string> TablaDiametrosLote(const DatosCalculo& d, const std::string& obra,
                                               const std::optional<QString>& pdf,
                                               TablaDiametros& tabla);

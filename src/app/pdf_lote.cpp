@@ -10,6 +10,8 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include <functional>
+
 void MuestraSinPantalla(QWidget& ventana)
 {
     ventana.setAttribute(Qt::WA_DontShowOnScreen);
@@ -30,8 +32,12 @@ std::unique_ptr<VentanaResultados> TablaSinPantalla(const DatosCalculo& d, const
     return tabla;
 }
 
-std::optional<std::string> ImprimePdf(QWidget& ventana, const QString& ruta,
-                                      QPageLayout::Orientation orientacion)
+namespace {
+
+// El trabajo que da `imprime` sobre una impresora PDF A4 con esa orientación.
+std::optional<std::string>
+ImprimePdfCon(const QString& ruta, QPageLayout::Orientation orientacion,
+              const std::function<ResultadoImpresion(SalidaImpresion&)>& imprime)
 {
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setOutputFormat(QPrinter::PdfFormat);
@@ -39,9 +45,27 @@ std::optional<std::string> ImprimePdf(QWidget& ventana, const QString& ruta,
     impresora.setPageSize(QPageSize(QPageSize::A4));
     impresora.setPageOrientation(orientacion);
     SalidaImpresora salida(impresora);
-    if (ImprimeVentana(ventana, salida) == ResultadoImpresion::Impresa)
+    if (imprime(salida) == ResultadoImpresion::Impresa)
         return std::nullopt;
     if (salida.ErrorFichero())
         return TextoFalloPdfLote + *salida.ErrorFichero();
     return std::string();
+}
+
+} // namespace
+
+std::optional<std::string> ImprimePdf(QWidget& ventana, const QString& ruta,
+                                      QPageLayout::Orientation orientacion)
+{
+    return ImprimePdfCon(ruta, orientacion, [&ventana](SalidaImpresion& salida) {
+        return ImprimeVentana(ventana, salida);
+    });
+}
+
+std::optional<std::string> ImprimePdf(const std::vector<QWidget*>& paginas, const QString& ruta,
+                                      QPageLayout::Orientation orientacion)
+{
+    return ImprimePdfCon(ruta, orientacion, [&paginas](SalidaImpresion& salida) {
+        return ImprimePaginas(paginas, salida);
+    });
 }

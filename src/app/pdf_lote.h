@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QWidget;
 class VentanaResultados;
@@ -31,3 +32,7 @@ inline constexpr const char* TextoFalloPdfLote = "No se pudo escribir el PDF: ";
 // el fallo no fue del fichero.
 std::optional<std::string> ImprimePdf(QWidget& ventana, const QString& ruta,
                                       QPageLayout::Orientation orientacion = QPageLayout::Portrait);
+// Lo mismo con un documento de varias páginas, una ventana por página
+// (ImprimePaginas).
+std::optional<std::string> ImprimePdf(const std::vector<QWidget*>& paginas, const QString& ruta,
+                                      QPageLayout::Orientation orientacion);

@@ -7,6 +7,7 @@
 #include "engine/fallos.h"
 #include "project/formato.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -196,4 +197,24 @@ std::string TextoAnchoColumna(long double b)
 std::string TextoAltura(long double hr)
 {
     return FormatoReal(hr);
+}
+
+std::vector<TablaDiametros> PartesTablaDiametros(const TablaDiametros& t, std::size_t filas)
+{
+    filas = std::max<std::size_t>(filas, 1);
+    const std::size_t total = std::min(t.alturas.size(), t.celdas.size());
+    std::vector<TablaDiametros> partes;
+    for (std::size_t desde = 0; desde < total || partes.empty(); desde += filas) {
+        const std::size_t hasta = std::min(total, desde + filas);
+        TablaDiametros parte = t;
+        const auto d = static_cast<std::ptrdiff_t>(desde);
+        const auto h = static_cast<std::ptrdiff_t>(hasta);
+        parte.alturas.assign(t.alturas.begin() + d, t.alturas.begin() + h);
+        parte.celdas.assign(t.celdas.begin() + d, t.celdas.begin() + h);
+        parte.filaActual.reset();
+        if (t.filaActual && *t.filaActual >= desde && *t.filaActual < hasta)
+            parte.filaActual = *t.filaActual - desde;
+        partes.push_back(std::move(parte));
+    }
+    return partes;
 }

@@ -84,6 +84,13 @@ TablaDiametros CalculaTablaDiametros(const DatosCalculo& d,
                                      long double ultima = UltimaAlturaDefecto,
                                      long double paso = PasoAlturaDefecto);
 
+// La tabla en trozos de `filas` alturas seguidas (el último, con las que
+// queden), para sacarla en varias páginas: cada trozo lleva todas las columnas
+// y la marca de la columna del tubo, y el que tiene la altura del registro, la
+// marca de su fila (contada en el trozo). Una tabla sin filas da un trozo sin
+// filas; `filas` 0 cuenta como 1.
+std::vector<TablaDiametros> PartesTablaDiametros(const TablaDiametros& t, std::size_t filas);
+
 // Textos para mostrar la tabla.
 // Las condiciones comunes a todas las celdas, en dos líneas: instalación,
 // relleno, base y tráfico; apoyo, anchura de zanja (o n en terraplén), h''r y

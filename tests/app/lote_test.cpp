@@ -2,6 +2,7 @@
 // errores de lectura con su línea y los estados de salida.
 #include "app/lote.h"
 #include "comun/entrada_prueba.h"
+#include "comun/fixtures.h"
 #include "comun/limite_tamano.h"
 #include "comun/pdf_anterior.h"
 #include "engine/tabla_diametros.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -47,8 +49,15 @@ Resultado Ejecuta(const QStringList& argumentos)
 
 QString Fixture(const QString& nombre)
 {
-    const QByteArray raiz = qgetenv("TUBOS_FIXTURES");
-    return (raiz.isEmpty() ? QString("..") : QString::fromLocal8Bit(raiz)) + "/app/datos/" + nombre;
+    return QString::fromStdString(RutaFixture("app/datos/" + nombre.toStdString()));
+}
+
+// Lo que el programa pone tras "No se pudo escribir el PDF: " cuando el sistema
+// falla con ese errno: el texto del sistema que dan los ficheros de Qt, que
+// cambia con el idioma.
+std::string TextoSistema(int error)
+{
+    return qt_error_string(error).toStdString();
 }
 
 QByteArray LeeFichero(const QString& ruta)
@@ -446,7 +455,7 @@ TEST(LotePdf, LaVentanaEnUnaPaginaA4Vertical)
     EXPECT_EQ(f.estado, EstadoLoteFallido);
     EXPECT_EQ(f.salida, "");
     EXPECT_EQ(f.errores, imposible.toStdString() +
-                             ": No se pudo escribir el PDF: No such file or directory\n");
+                             ": No se pudo escribir el PDF: " + TextoSistema(ENOENT) + "\n");
 }
 
 TEST(LotePdf, UnPdfQueNoCabeEnteroFallaYNoTocaElFicheroQueHabia)
@@ -463,7 +472,8 @@ TEST(LotePdf, UnPdfQueNoCabeEnteroFallaYNoTocaElFicheroQueHabia)
     }
     EXPECT_EQ(r.estado, EstadoLoteFallido);
     EXPECT_EQ(r.salida, "");
-    EXPECT_EQ(r.errores, bueno.toStdString() + ": No se pudo escribir el PDF: File too large\n");
+    EXPECT_EQ(r.errores,
+              bueno.toStdString() + ": No se pudo escribir el PDF: " + TextoSistema(EFBIG) + "\n");
     EXPECT_EQ(LeeFichero(bueno), anterior);
     EXPECT_EQ(NombresEn(dir.path()), QStringList{"memoria.pdf"});
 
@@ -471,7 +481,8 @@ TEST(LotePdf, UnPdfQueNoCabeEnteroFallaYNoTocaElFicheroQueHabia)
         return;
     const Resultado lleno = Ejecuta({"--tabla", Fixture("zanja.txt"), "--pdf", "/dev/full"});
     EXPECT_EQ(lleno.estado, EstadoLoteFallido);
-    EXPECT_EQ(lleno.errores, "/dev/full: No se pudo escribir el PDF: No space left on device\n");
+    EXPECT_EQ(lleno.errores,
+              "/dev/full: No se pudo escribir el PDF: " + TextoSistema(ENOSPC) + "\n");
     // El dispositivo sigue siéndolo: no se ha puesto un fichero en su lugar.
     EXPECT_FALSE(QFileInfo("/dev/full").isFile());
 }
@@ -628,8 +639,9 @@ TEST(LoteDiametros, PdfEnHorizontalYArgumentosQueNoValen)
         QRegularExpression("Page size: +84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)")))
         << info.toStdString();
     const QString texto = TextoPdf(pdf);
-    for (const char* t : {"Clase mínima del tubo por diámetro y altura de relleno",
-                          "Colector de pluviales, tramo 2", "DN 3000", "b=2.118 m", "hr (m)"})
+    for (const char* t :
+         {"Clase mínima del tubo por diámetro y altura de relleno",
+          "Colector de pluviales, tramo 2", "DN 3000", "b=2.118 m", "hr (m)", "Página 1 de 1"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
     for (const char* t : {"Imprimir", "Cancelar", "Calcular", "paso"})
         EXPECT_FALSE(texto.contains(t)) << t;

@@ -5,6 +5,7 @@
 #include "app/primera.h"
 #include "app/programa.h"
 #include "app/visor_ayuda.h"
+#include "comun/fixtures.h"
 #include "comun/interaccion_prueba.h"
 #include "comun/respuesta_modal.h"
 #include "ui/main/ventana_principal.h"
@@ -249,10 +250,7 @@ TEST(FicheroAlArrancar, SeAbreTrasLaPresentacionComoConLaOrdenAbrir)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    // Sin TUBOS_FIXTURES, relativo a la carpeta de trabajo de las pruebas (tests/app).
-    const QByteArray raiz = qgetenv("TUBOS_FIXTURES");
-    QFile bueno((raiz.isEmpty() ? QString("..") : QString::fromLocal8Bit(raiz)) +
-                "/app/datos/zanja.txt");
+    QFile bueno(QString::fromStdString(RutaFixture("app/datos/zanja.txt")));
     ASSERT_TRUE(bueno.open(QIODevice::ReadOnly));
     QList<QByteArray> lineas = bueno.readAll().split('\n');
     const auto escribe = [&](const char* nombre, const QList<QByteArray>& l) {

@@ -170,6 +170,43 @@ TEST(TablaDiametros, ConservaElRegistroYMarcaElTuboYLaAltura)
     EXPECT_FALSE(otra.filaActual.has_value());
 }
 
+TEST(TablaDiametros, PartesParaVariasPaginas)
+{
+    DatosCalculo d = RegistroZanja(); // DN 600
+    d.hr = 7.5L;
+    const TablaDiametros t = CalculaTablaDiametros(d, 0.25L, 11.0L, 0.25L); // 44 filas
+    ASSERT_EQ(t.alturas.size(), 44u);
+    ASSERT_EQ(t.filaActual, 29u);
+
+    const std::vector<TablaDiametros> partes = PartesTablaDiametros(t, 20);
+    ASSERT_EQ(partes.size(), 3u);
+    std::size_t fila = 0;
+    for (std::size_t p = 0; p < partes.size(); ++p) {
+        const TablaDiametros& parte = partes[p];
+        ASSERT_EQ(parte.alturas.size(), p < 2 ? 20u : 4u);
+        ASSERT_EQ(parte.celdas.size(), parte.alturas.size());
+        EXPECT_EQ(parte.diametros, t.diametros);
+        EXPECT_EQ(parte.anchos, t.anchos);
+        EXPECT_EQ(parte.columnaActual, t.columnaActual);
+        // La altura del registro (fila 29) va marcada solo en la segunda parte.
+        EXPECT_EQ(parte.filaActual, p == 1 ? std::optional<std::size_t>(9) : std::nullopt);
+        for (std::size_t f = 0; f < parte.alturas.size(); ++f, ++fila) {
+            EXPECT_EQ(parte.alturas[f], t.alturas[fila]);
+            EXPECT_EQ(parte.celdas[f][16].texto, t.celdas[fila][16].texto);
+        }
+    }
+    EXPECT_EQ(fila, 44u);
+
+    // Una tabla que cabe en una parte queda igual; una sin filas da una parte vacía.
+    const auto una = PartesTablaDiametros(CalculaTablaDiametros(d), 20);
+    ASSERT_EQ(una.size(), 1u);
+    EXPECT_EQ(una[0].alturas.size(), 20u);
+    const auto vacia = PartesTablaDiametros(CalculaTablaDiametros(d, 1, 0, 1), 20);
+    ASSERT_EQ(vacia.size(), 1u);
+    EXPECT_TRUE(vacia[0].alturas.empty());
+    EXPECT_EQ(PartesTablaDiametros(t, 0).size(), 44u);
+}
+
 TEST(TablaDiametros, IntervaloDeAlturas)
 {
     // Un paso que no es exacto en binario no pierde la última fila.

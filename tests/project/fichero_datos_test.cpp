@@ -1,4 +1,5 @@
 // Etiquetas, escritura del fichero de datos e ida y vuelta.
+#include "comun/fixtures.h"
 #include "comun/limite_tamano.h"
 #include "comun/sin_privilegios.h"
 #include "fichero_prueba.h"
@@ -16,9 +17,7 @@ namespace {
 
 std::string Fixture(const std::string& nombre)
 {
-    // Sin TUBOS_FIXTURES, relativo a la carpeta de trabajo de las pruebas (tests/project).
-    const char* base = std::getenv("TUBOS_FIXTURES");
-    return (base ? std::string(base) + "/project/datos/" : std::string("datos/")) + nombre;
+    return RutaFixture("project/datos/" + nombre);
 }
 
 } // namespace

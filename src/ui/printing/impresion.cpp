@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -26,7 +27,7 @@ SalidaImpresion* salidaInstalada = nullptr;
 
 // Estado de la impresión en marcha (todo ocurre en el hilo de la interfaz).
 bool corridaEnCurso = false; // ImprimeCopias
-bool trabajoEnCurso = false; // ImprimeVentana
+bool trabajoEnCurso = false; // ImprimeVentana o ImprimePaginas
 bool trabajoAnulado = false; // "Parar..." durante el trabajo
 bool corridaAnulada = false; // "Parar..." durante la corrida: no más copias
 
@@ -205,22 +206,47 @@ const QPaintDevice* SalidaImpresora::DispositivoMedidas()
     return &impresora_;
 }
 
+bool SalidaImpresion::ImprimeDocumento(const QString& titulo, const std::vector<Pagina>& paginas)
+{
+    for (const Pagina& pagina : paginas)
+        if (!Imprime(titulo, pagina))
+            return false;
+    return true;
+}
+
 bool SalidaImpresora::Imprime(const QString& titulo, const Pagina& pagina)
 {
-    const auto dibuja = [&pagina](QPainter& pintor) {
+    return Saca(titulo, std::span(&pagina, 1));
+}
+
+bool SalidaImpresora::ImprimeDocumento(const QString& titulo, const std::vector<Pagina>& paginas)
+{
+    return Saca(titulo, paginas);
+}
+
+bool SalidaImpresora::Saca(const QString& titulo, std::span<const Pagina> paginas)
+{
+    const auto dibuja = [paginas](QPainter& pintor, int i) {
         pintor.setRenderHint(QPainter::Antialiasing);
-        SacaPagina(pintor, pagina);
+        SacaPagina(pintor, paginas[static_cast<std::size_t>(i)]);
     };
+    const int n = static_cast<int>(paginas.size());
     errorFichero_.reset();
     if (ImprimeEnFichero(impresora_)) {
-        errorFichero_ = EscribePdfSeguro(impresora_, titulo, dibuja);
+        errorFichero_ = EscribePdfSeguro(impresora_, titulo, n, dibuja);
         return !errorFichero_;
     }
     impresora_.setDocName(titulo);
     QPainter pintor;
     if (!pintor.begin(&impresora_))
         return false;
-    dibuja(pintor);
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && !impresora_.newPage()) {
+            pintor.end();
+            return false;
+        }
+        dibuja(pintor, i);
+    }
     const bool terminado = pintor.end();
     return terminado && impresora_.printerState() != QPrinter::Error &&
            impresora_.printerState() != QPrinter::Aborted;
@@ -288,12 +314,12 @@ bool ComponePagina(QWidget& ventana, const Encuadre& encuadre, Lienzo& lienzo,
     return static_cast<bool>(guarda);
 }
 
-ResultadoImpresion ImprimeVentana(QWidget& ventana)
-{
-    return ImprimeVentana(ventana, SalidaActual());
-}
+namespace {
 
-ResultadoImpresion ImprimeVentana(QWidget& ventana, SalidaImpresion& salida)
+// Imprime las ventanas, una por página, en un trabajo; con `numera`, como
+// documento de páginas numeradas, y si no (una sola ventana), como página suelta.
+ResultadoImpresion ImprimeTrabajo(const std::vector<QWidget*>& ventanas, bool numera,
+                                  SalidaImpresion& salida)
 {
     if (trabajoEnCurso)
         return ResultadoImpresion::Cancelada;
@@ -301,37 +327,59 @@ ResultadoImpresion ImprimeVentana(QWidget& ventana, SalidaImpresion& salida)
     trabajoAnulado = false;
     try {
         const QSize area = salida.AreaImprimible();
-        const QSize tamano = TamanoVentana(ventana);
-        if (area.isEmpty() || tamano.isEmpty()) {
+        // El encuadre de todas: el de una ventana tan ancha como la más ancha y
+        // tan alta como la más alta.
+        QSize tamano;
+        bool vacia = ventanas.empty();
+        for (QWidget* ventana : ventanas) {
+            const QSize t = ventana ? TamanoVentana(*ventana) : QSize();
+            vacia = vacia || t.isEmpty();
+            tamano = tamano.expandedTo(t);
+        }
+        if (area.isEmpty() || vacia) {
             MensajeFallo();
             return ResultadoImpresion::Fallida;
         }
         const Encuadre encuadre =
             CalculaEncuadre(area.width(), area.height(), tamano.width(), tamano.height());
 
-        // La página se compone atendiendo la entrada tras cada control, para que
-        // "Parar..." pueda anularla; solo una página completa y no anulada llega
-        // a la impresora, así que anular no deja nada impreso.
-        LienzoPagina lienzo(salida.DispositivoMedidas());
-        lienzo.PaginaCompuesta().grosorLinea = std::max(1, Trunc(encuadre.escala));
-        if (const auto* identificada = dynamic_cast<const VentanaIdentificada*>(&ventana)) {
-            Pagina& pagina = lienzo.PaginaCompuesta();
-            pagina.identificacion = identificada->Identificacion();
-            pagina.area = QRect(QPoint(0, 0), area);
-            pagina.ventana =
-                QRect(encuadre.offX, encuadre.offY, Trunc(encuadre.escala * tamano.width()),
-                      Trunc(encuadre.escala * tamano.height()));
-        }
-        const bool completa = ComponePagina(ventana, encuadre, lienzo, [] {
+        // Cada página se compone atendiendo la entrada tras cada control, para
+        // que "Parar..." pueda anularla; solo un documento completo y no anulado
+        // llega a la impresora, así que anular no deja nada impreso.
+        // Mientras se atiende la entrada una ventana puede desaparecer.
+        const std::vector<QPointer<QWidget>> guardas(ventanas.begin(), ventanas.end());
+        std::vector<Pagina> paginas;
+        for (std::size_t i = 0; i < guardas.size(); ++i) {
+            const QPointer<QWidget>& ventana = guardas[i];
+            LienzoPagina lienzo(salida.DispositivoMedidas());
+            lienzo.PaginaCompuesta().grosorLinea = std::max(1, Trunc(encuadre.escala));
+            if (const auto* identificada =
+                    dynamic_cast<const VentanaIdentificada*>(ventana.data())) {
+                Pagina& pagina = lienzo.PaginaCompuesta();
+                pagina.identificacion = identificada->Identificacion();
+                if (numera) {
+                    pagina.identificacion->pagina = static_cast<int>(i) + 1;
+                    pagina.identificacion->paginas = static_cast<int>(guardas.size());
+                }
+                pagina.area = QRect(QPoint(0, 0), area);
+                pagina.ventana =
+                    QRect(encuadre.offX, encuadre.offY, Trunc(encuadre.escala * tamano.width()),
+                          Trunc(encuadre.escala * tamano.height()));
+            }
+            const bool completa = ventana && ComponePagina(*ventana, encuadre, lienzo, [] {
+                                      QCoreApplication::processEvents();
+                                      return !trabajoAnulado;
+                                  });
             QCoreApplication::processEvents();
-            return !trabajoAnulado;
-        });
-        QCoreApplication::processEvents();
-        if (!completa || trabajoAnulado)
-            return ResultadoImpresion::Cancelada;
+            if (!completa || trabajoAnulado)
+                return ResultadoImpresion::Cancelada;
+            paginas.push_back(std::move(lienzo.PaginaCompuesta()));
+        }
 
-        if (!salida.Imprime(QString::fromUtf8(TituloDocumentoImpresion),
-                            lienzo.PaginaCompuesta())) {
+        const QString titulo = QString::fromUtf8(TituloDocumentoImpresion);
+        const bool impreso = numera ? salida.ImprimeDocumento(titulo, paginas)
+                                    : salida.Imprime(titulo, paginas.front());
+        if (!impreso) {
             MensajeFallo();
             return ResultadoImpresion::Fallida;
         }
@@ -342,10 +390,33 @@ ResultadoImpresion ImprimeVentana(QWidget& ventana, SalidaImpresion& salida)
     }
 }
 
+} // namespace
+
+ResultadoImpresion ImprimeVentana(QWidget& ventana)
+{
+    return ImprimeVentana(ventana, SalidaActual());
+}
+
+ResultadoImpresion ImprimeVentana(QWidget& ventana, SalidaImpresion& salida)
+{
+    return ImprimeTrabajo({&ventana}, false, salida);
+}
+
+ResultadoImpresion ImprimePaginas(const std::vector<QWidget*>& paginas)
+{
+    return ImprimePaginas(paginas, SalidaActual());
+}
+
+ResultadoImpresion ImprimePaginas(const std::vector<QWidget*>& paginas, SalidaImpresion& salida)
+{
+    return ImprimeTrabajo(paginas, true, salida);
+}
+
 namespace {
 
-// Sin impresora: la ventana en un fichero PDF que elige el usuario.
-void ImprimeEnPdf(QWidget& ventana)
+// Sin impresora: las ventanas en un fichero PDF que elige el usuario.
+void ImprimeEnPdf(const std::vector<QWidget*>& ventanas, bool numera,
+                  QPageLayout::Orientation orientacion)
 {
     if (Mensaje(TextoSinImpresora, TituloAtencionImpresora, MensajeOkCancelar) != ResultadoOk)
         return;
@@ -358,15 +429,14 @@ void ImprimeEnPdf(QWidget& ventana)
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageOrientation(QPageLayout::Portrait);
+    pdf.setPageOrientation(orientacion);
     pdf.setOutputFileName(fichero);
     SalidaImpresora salida(pdf);
-    ImprimeVentana(ventana, salida);
+    ImprimeTrabajo(ventanas, numera, salida);
 }
 
-} // namespace
-
-void ImprimeCopias(QWidget& ventana)
+void Copias(const std::vector<QWidget*>& ventanas, bool numera,
+            QPageLayout::Orientation orientacionPdf)
 {
     if (corridaEnCurso)
         return;
@@ -374,7 +444,7 @@ void ImprimeCopias(QWidget& ventana)
     corridaAnulada = false;
 
     if (!Dialogos().HayImpresoras()) {
-        ImprimeEnPdf(ventana);
+        ImprimeEnPdf(ventanas, numera, orientacionPdf);
         return;
     }
     QPrinter& impresora = ImpresoraCompartida();
@@ -392,8 +462,20 @@ void ImprimeCopias(QWidget& ventana)
     impresora.setCopyCount(1);
 
     for (int copia = 1; copia <= copias && !corridaAnulada; ++copia)
-        if (ImprimeVentana(ventana) == ResultadoImpresion::Cancelada)
+        if (ImprimeTrabajo(ventanas, numera, SalidaActual()) == ResultadoImpresion::Cancelada)
             break;
+}
+
+} // namespace
+
+void ImprimeCopias(QWidget& ventana)
+{
+    Copias({&ventana}, false, QPageLayout::Portrait);
+}
+
+void ImprimeCopias(const std::vector<QWidget*>& paginas)
+{
+    Copias(paginas, true, ImpresoraCompartida().pageLayout().orientation());
 }
 
 void ParaImpresion()

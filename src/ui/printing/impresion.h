@@ -5,6 +5,11 @@
 // ventana se vuelven a dibujar con fuentes de impresora en sus posiciones a
 // escala.
 //
+// Un documento de varias páginas (la tabla por diámetros larga) se da como una
+// ventana por página (ImprimePaginas): todas salen en un mismo trabajo, con la
+// misma escala y la misma esquina, las de la mayor de ellas, y con su número
+// de página en el pie.
+//
 // Uso desde una ventana:
 //   BImprimirClick: ocultar "Imprimir", mostrar "Parar...", ImprimeCopias(*this),
 //                   ocultar "Parar...", mostrar "Imprimir".
@@ -78,7 +83,9 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 class QPrinter;
 class QPaintDevice;
@@ -122,6 +129,9 @@ public:
     virtual const QPaintDevice* DispositivoMedidas() = 0;
     // Un trabajo con ese título y una página; false si el dispositivo falla.
     virtual bool Imprime(const QString& titulo, const Pagina& pagina) = 0;
+    // Un trabajo con ese título y esas páginas, en orden. Una salida que no
+    // sabe de documentos recibe cada página con Imprime, hasta el primer fallo.
+    virtual bool ImprimeDocumento(const QString& titulo, const std::vector<Pagina>& paginas);
 };
 
 // Salida sobre una QPrinter. Una impresora que escribe en un fichero lo hace con
@@ -134,10 +144,13 @@ public:
     QSize AreaImprimible() override;
     const QPaintDevice* DispositivoMedidas() override;
     bool Imprime(const QString& titulo, const Pagina& pagina) override;
+    bool ImprimeDocumento(const QString& titulo, const std::vector<Pagina>& paginas) override;
     // Por qué no se pudo escribir el fichero en el último trabajo, si fue eso.
     const std::optional<std::string>& ErrorFichero() const { return errorFichero_; }
 
 private:
+    bool Saca(const QString& titulo, std::span<const Pagina> paginas);
+
     QPrinter& impresora_;
     std::optional<std::string> errorFichero_;
 };
@@ -157,6 +170,10 @@ enum class ResultadoImpresion { Impresa, Cancelada, Fallida };
 // trabajo en curso y las copias que faltan. Mientras dura, una segunda llamada
 // no hace nada.
 void ImprimeCopias(QWidget& ventana);
+// Lo mismo con un documento de varias páginas, una ventana por página
+// (ImprimePaginas); sin impresoras, el PDF va en la orientación de
+// ImpresoraCompartida().
+void ImprimeCopias(const std::vector<QWidget*>& paginas);
 
 // Imprime la ventana en un trabajo de una página con el título
 // TituloDocumentoImpresion y, si es una VentanaIdentificada, su cabecera y su
@@ -167,11 +184,20 @@ void ImprimeCopias(QWidget& ventana);
 ResultadoImpresion ImprimeVentana(QWidget& ventana);
 ResultadoImpresion ImprimeVentana(QWidget& ventana, SalidaImpresion& salida);
 
+// Imprime las ventanas, una por página y en orden, en un solo trabajo, como
+// ImprimeVentana imprime una: todas con el encuadre de una ventana del ancho de
+// la más ancha y el alto de la más alta (así una página más corta queda arriba,
+// con su esquina donde la de las demás), y las identificadas con su cabecera y
+// su pie alrededor de ese mismo rectángulo y "Página i de n" en el pie.
+// "Parar..." anula el documento entero. Sin ventanas, falla.
+ResultadoImpresion ImprimePaginas(const std::vector<QWidget*>& paginas);
+ResultadoImpresion ImprimePaginas(const std::vector<QWidget*>& paginas, SalidaImpresion& salida);
+
 // Anula el trabajo en curso, si lo hay: su página se descarta y el trabajo
 // termina sin salida. Sin trabajo en curso no hace nada.
 void ParaImpresion();
 
-// true mientras ImprimeCopias o ImprimeVentana están en marcha.
+// true mientras ImprimeCopias, ImprimeVentana o ImprimePaginas están en marcha.
 bool ImpresionEnCurso();
 
 // Tamaño total de la ventana en píxeles de pantalla, marco y barra de título

@@ -7,6 +7,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <algorithm>
+
 bool ImprimeEnFichero(const QPrinter& impresora)
 {
     return !impresora.outputFileName().isEmpty();
@@ -14,6 +16,14 @@ bool ImprimeEnFichero(const QPrinter& impresora)
 
 std::optional<std::string> EscribePdfSeguro(const QPrinter& impresora, const QString& titulo,
                                             const std::function<void(QPainter&)>& dibuja)
+{
+    return EscribePdfSeguro(impresora, titulo, 1,
+                            [&dibuja](QPainter& pintor, int) { dibuja(pintor); });
+}
+
+std::optional<std::string> EscribePdfSeguro(const QPrinter& impresora, const QString& titulo,
+                                            int paginas,
+                                            const std::function<void(QPainter&, int)>& dibuja)
 {
     QBuffer memoria;
     memoria.open(QIODevice::WriteOnly);
@@ -27,7 +37,11 @@ std::optional<std::string> EscribePdfSeguro(const QPrinter& impresora, const QSt
         QPainter pintor;
         if (!pintor.begin(&pdf))
             return "no se pudo componer el PDF";
-        dibuja(pintor);
+        for (int i = 0; i < std::max(1, paginas); ++i) {
+            if (i > 0 && !pdf.newPage())
+                return "no se pudo componer el PDF";
+            dibuja(pintor, i);
+        }
         if (!pintor.end())
             return "no se pudo componer el PDF";
     }

@@ -25,3 +25,8 @@ bool ImprimeEnFichero(const QPrinter& impresora);
 // el PDF quedó escrito entero.
 std::optional<std::string> EscribePdfSeguro(const QPrinter& impresora, const QString& titulo,
                                             const std::function<void(QPainter&)>& dibuja);
+// Lo mismo con `paginas` páginas (al menos una): `dibuja` recibe cada vez el
+// número de la página, desde 0, con el pintor ya en ella.
+std::optional<std::string> EscribePdfSeguro(const QPrinter& impresora, const QString& titulo,
+                                            int paginas,
+                                            const std::function<void(QPainter&, int)>& dibuja);

@@ -230,6 +230,15 @@ IdentificacionPagina HojaDiametros::Identificacion() const
     return IdentificacionDe(datos_, obra_, false);
 }
 
+std::vector<std::unique_ptr<HojaDiametros>>
+HojasImpresion(const TablaDiametros& tabla, const DatosCalculo& d, const std::string& obra)
+{
+    std::vector<std::unique_ptr<HojaDiametros>> hojas;
+    for (const TablaDiametros& parte : PartesTablaDiametros(tabla, FilasPorPaginaDiametros))
+        hojas.push_back(std::make_unique<HojaDiametros>(parte, d, obra));
+    return hojas;
+}
+
 QPageLayout::Orientation OrientacionImpresion(const QWidget& hoja)
 {
     return hoja.width() > hoja.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
@@ -389,14 +398,23 @@ bool TResultadoDiametros::BCalcularClick()
     return true;
 }
 
+std::vector<std::unique_ptr<HojaDiametros>> TResultadoDiametros::PaginasImpresion() const
+{
+    return HojasImpresion(tabla_, datos_, obra_);
+}
+
 void TResultadoDiametros::BImprimirClick()
 {
+    const auto hojas = PaginasImpresion();
+    std::vector<QWidget*> paginas;
+    for (const auto& hoja : hojas)
+        paginas.push_back(hoja.get());
     QPrinter& impresora = ImpresoraCompartida();
     const QPageLayout::Orientation antes = impresora.pageLayout().orientation();
-    impresora.setPageOrientation(OrientacionImpresion(*hoja_));
+    impresora.setPageOrientation(OrientacionImpresion(*hojas.front()));
     BImprimir->hide();
     BAbortar->show();
-    ImprimeCopias(*hoja_);
+    ImprimeCopias(paginas);
     BAbortar->hide();
     BImprimir->show();
     impresora.setPageOrientation(antes);

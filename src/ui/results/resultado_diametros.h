@@ -8,7 +8,11 @@
 //
 // La hoja (HojaDiametros) es lo que sale en papel: su título, las condiciones
 // comunes, los encabezados y las celdas, con la cabecera y el pie de
-// identificación de las páginas impresas.
+// identificación de las páginas impresas. Una tabla de más de
+// FilasPorPaginaDiametros alturas sale en varias páginas, cada una con una hoja
+// de las alturas que le tocan (con el título, las condiciones y los
+// encabezados de las columnas) y todas a la misma escala, la de una página
+// llena: las letras tienen en papel el mismo tamaño con 20 alturas que con 200.
 
 #include "engine/tabla_diametros.h"
 #include "project/datos_calculo.h"
@@ -20,6 +24,7 @@
 #include <QPageLayout>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,6 +80,15 @@ private:
     std::vector<QLabel*> alturas_;
 };
 
+// Alturas de cada página impresa: las de la tabla por defecto, que llenan una
+// página A4 horizontal.
+inline constexpr std::size_t FilasPorPaginaDiametros = 20;
+
+// Las hojas de las páginas impresas de la tabla, en orden (PartesTablaDiametros
+// de FilasPorPaginaDiametros alturas), sin ventana padre.
+std::vector<std::unique_ptr<HojaDiametros>>
+HojasImpresion(const TablaDiametros& tabla, const DatosCalculo& d, const std::string& obra);
+
 // Orientación de la página para la hoja: horizontal si es más ancha que alta.
 QPageLayout::Orientation OrientacionImpresion(const QWidget& hoja);
 
@@ -105,12 +119,15 @@ public:
 
     const TablaDiametros& Tabla() const { return tabla_; }
     HojaDiametros& Hoja() const { return *hoja_; }
+    // Las hojas de las páginas impresas de la tabla en pantalla (HojasImpresion).
+    std::vector<std::unique_ptr<HojaDiametros>> PaginasImpresion() const;
 
     // "Calcular": lee los tres campos; si alguno no vale lo dice con un mensaje
     // y la tabla se queda como estaba (devuelve false); si valen, rehace la tabla.
     bool BCalcularClick();
-    // "Imprimir": la hoja en la impresora, en horizontal si es más ancha que
-    // alta (la orientación de la impresora se repone después); "Parar..." la anula.
+    // "Imprimir": las páginas de la tabla en la impresora, en un trabajo por
+    // copia, en horizontal si la hoja de la primera es más ancha que alta (la
+    // orientación de la impresora se repone después); "Parar..." las anula.
     void BImprimirClick();
     void BAbortarClick();
 

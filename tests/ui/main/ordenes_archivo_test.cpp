@@ -1,6 +1,7 @@
 // Órdenes del menú "&Archivo" sobre la ventana principal de verdad: preguntas y
 // respuestas, títulos, ida y vuelta por un fichero hasta una ventana nueva,
 // guardado fallido y apertura cancelada.
+#include "comun/fixtures.h"
 #include "comun/interaccion_prueba.h"
 #include "comun/limite_tamano.h"
 #include "project/fichero_datos.h"
@@ -438,11 +439,7 @@ TEST_F(OrdenesArchivo, AperturaParadaDejaLaPantallaYElTituloComoEstaban)
 // lo que el usuario pega se limita como lo que teclea.
 TEST_F(OrdenesArchivo, TextosLargosSeAbrenEnterosYSeGuardanIgual)
 {
-    // Sin TUBOS_FIXTURES, desde la carpeta de la prueba.
-    const QByteArray raiz = qgetenv("TUBOS_FIXTURES");
-    const std::string fichero = raiz.isEmpty()
-                                    ? "datos/texto_largo.txt"
-                                    : raiz.toStdString() + "/ui/main/datos/texto_largo.txt";
+    const std::string fichero = RutaFixture("ui/main/datos/texto_largo.txt");
     io.ficheros = {fichero};
     f->Abrir->trigger();
     EXPECT_TRUE(io.De("DialogoError").empty());

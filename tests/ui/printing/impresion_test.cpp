@@ -233,8 +233,14 @@ public:
     std::function<void()> alImprimir;
     std::vector<QString> titulos;
     std::vector<Pagina> paginas;
+    int documentos = 0; // trabajos de varias páginas
 
     QSize AreaImprimible() override { return area; }
+    bool ImprimeDocumento(const QString& titulo, const std::vector<Pagina>& p) override
+    {
+        ++documentos;
+        return SalidaImpresion::ImprimeDocumento(titulo, p);
+    }
     const QPaintDevice* DispositivoMedidas() override { return &medidas_; }
     bool Imprime(const QString& titulo, const Pagina& pagina) override
     {
@@ -400,10 +406,56 @@ TEST_F(Trabajos, PararEnUnaSolaVentanaNoSacaNada)
 TEST_F(Trabajos, NoSeEntraDosVecesEnUnaImpresion)
 {
     Copias(1);
-    QTimer::singleShot(0, [this] { ImprimeCopias(*ventana); });
+    // El reloj es de la ventana: si no llegara a dispararse, muere con ella y
+    // no salta en la prueba siguiente.
+    QTimer::singleShot(0, ventana.get(), [this] { ImprimeCopias(*ventana); });
     ImprimeCopias(*ventana);
     EXPECT_EQ(interaccion.De("DialogoImprimir").size(), 1u);
     EXPECT_EQ(salida.titulos.size(), 1u);
+}
+
+// Un documento de varias ventanas, una por página: todas con el encuadre de la
+// mayor (la más baja queda arriba, en la misma esquina), numeradas, en un solo
+// trabajo por copia.
+TEST_F(Trabajos, DocumentoDeVariasPaginasConElEncuadreDeLaMayor)
+{
+    VentanaConCabecera alta, baja;
+    alta.resize(300, 400);
+    baja.resize(200, 100);
+    Etiqueta(alta, "primera", QRect(10, 20, 100, 14), 11);
+    Etiqueta(baja, "segunda", QRect(10, 20, 100, 14), 11);
+    Copias(2);
+    ImprimeCopias(std::vector<QWidget*>{&alta, &baja});
+    EXPECT_EQ(salida.documentos, 2);
+    ASSERT_EQ(salida.paginas.size(), 4u);
+    const Encuadre e = CalculaEncuadre(2000, 3000, 300, 400);
+    const QRect rectangulo(e.offX, e.offY, Trunc(e.escala * 300), Trunc(e.escala * 400));
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Pagina& p = salida.paginas[i];
+        ASSERT_TRUE(p.identificacion);
+        EXPECT_EQ(p.identificacion->TextoPagina(), QString("Página %1 de 2").arg(i + 1));
+        EXPECT_EQ(p.ventana, rectangulo);
+        ASSERT_FALSE(p.operaciones.empty());
+        EXPECT_EQ(p.operaciones[0].texto, i == 0 ? "primera" : "segunda");
+        EXPECT_EQ(p.operaciones[0].punto, salida.paginas[0].operaciones[0].punto);
+        EXPECT_EQ(p.operaciones[0].fuente, salida.paginas[0].operaciones[0].fuente);
+    }
+    EXPECT_EQ(Textos(salida.paginas[3]), Textos(salida.paginas[1]));
+
+    // Una sola ventana por ImprimeVentana sigue siendo una página suelta sin total.
+    ASSERT_EQ(ImprimeVentana(alta, salida), ResultadoImpresion::Impresa);
+    EXPECT_EQ(salida.paginas.back().identificacion->TextoPagina(), "Página 1");
+    EXPECT_EQ(salida.documentos, 2);
+
+    // "Parar..." mientras se componen las páginas anula el documento entero.
+    salida.paginas.clear();
+    PararEnseguida();
+    EXPECT_EQ(ImprimePaginas({&alta, &baja}, salida), ResultadoImpresion::Cancelada);
+    EXPECT_TRUE(salida.paginas.empty());
+    // Sin páginas no hay trabajo.
+    EXPECT_EQ(ImprimePaginas({}, salida), ResultadoImpresion::Fallida);
+    EXPECT_TRUE(salida.paginas.empty());
+    EXPECT_EQ(interaccion.De("Mensaje").size(), 1u);
 }
 
 TEST_F(Trabajos, UnaCopiaQueFallaAvisaYLaCorridaSigue)
@@ -530,6 +582,46 @@ TEST_F(Trabajos, PaginaPdfConLosTextosEnSuSitio)
     EXPECT_NEAR(pApoyo.yMin, origen.y() + (apoyo.T + m) * aPuntos, 4.0);
     // Manda el ancho: la tabla queda centrada a lo alto, más abajo del décimo de la página.
     EXPECT_GT(apoyo.T, 0.1 * area.height());
+}
+
+// Un documento de tres páginas en un PDF: un solo fichero con las tres, cada
+// texto en la suya y cada una con su número en el pie.
+TEST_F(Trabajos, DocumentoDeVariasPaginasEnUnPdf)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "sin pdftotext";
+    QTemporaryDir dir;
+    const QString fichero = dir.filePath("tabla.pdf");
+    QPrinter impresora(QPrinter::HighResolution);
+    PreparaPdf(impresora, fichero);
+    SalidaImpresora real(impresora);
+    std::vector<std::unique_ptr<VentanaConCabecera>> hojas;
+    std::vector<QWidget*> paginas;
+    for (const char* texto : {"uno", "dos", "tres"}) {
+        hojas.push_back(std::make_unique<VentanaConCabecera>());
+        hojas.back()->resize(300, 400);
+        Etiqueta(*hojas.back(), texto, QRect(10, 20, 100, 14), 11);
+        paginas.push_back(hojas.back().get());
+    }
+    ASSERT_EQ(ImprimePaginas(paginas, real), ResultadoImpresion::Impresa);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"tabla.pdf"});
+    const char* textos[] = {"uno", "dos", "tres"};
+    for (int i = 0; i < 3; ++i) {
+        QProcess p;
+        p.start("pdftotext", {"-f", QString::number(i + 1), "-l", QString::number(i + 1), "-enc",
+                              "UTF-8", fichero, "-"});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(texto.contains(textos[i])) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QString("Página %1 de 3").arg(i + 1))) << texto.toStdString();
+        for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(texto.contains(textos[j]), j == i) << texto.toStdString();
+    }
+    QProcess info;
+    info.start("pdfinfo", {fichero});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression("Pages: +3\n")));
 }
 
 TEST(ImagenVectorial, CopiarTomaDibujoYTamanoPropioPeroNoLaMarca)

@@ -236,3 +236,50 @@ TEST(TResultadoDiametros, ImprimeLaHojaEnHorizontalConSuCabecera)
     for (const char* ausente : {"Imprimir", "Cancelar", "Calcular", "paso"})
         EXPECT_FALSE(textos.contains(ausente)) << ausente;
 }
+
+// Una tabla larga sale en varias páginas de 20 alturas en un solo trabajo, cada
+// una con su hoja entera (encabezados de las columnas, marca de la columna del
+// tubo) y su número de página; la marca de la altura del registro, solo en la
+// página que la tiene.
+TEST(TResultadoDiametros, TablaLargaEnVariasPaginasNumeradas)
+{
+    InteraccionPrueba io;
+    io.impresion.push_back(true);
+    SalidaAnotada salida;
+    PonSalidaImpresion(&salida);
+    DatosCalculo d = Zanja600();
+    d.hr = 7.5L;
+    TResultadoDiametros v(d);
+    Rellena(v, "0.25", "11", "0.25"); // 44 alturas: 20 + 20 + 4
+    ASSERT_TRUE(v.BCalcularClick());
+    v.show();
+    QTest::mouseClick(v.BImprimir, Qt::LeftButton);
+    PonSalidaImpresion(nullptr);
+
+    ASSERT_EQ(salida.paginas.size(), 3u);
+    EXPECT_EQ(salida.orientacion, QPageLayout::Landscape);
+    const int filas[] = {20, 20, 4};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Pagina& p = salida.paginas[i];
+        ASSERT_TRUE(p.identificacion.has_value());
+        EXPECT_EQ(p.identificacion->TextoPagina(), QString("Página %1 de 3").arg(i + 1));
+        // Todas en el mismo sitio y a la misma escala, la de la primera.
+        EXPECT_EQ(p.ventana, salida.paginas[0].ventana);
+        QStringList textos;
+        int recuadros = 0;
+        for (const OperacionPagina& o : p.operaciones) {
+            if (o.tipo == OperacionPagina::Tipo::Texto)
+                textos << o.texto.trimmed();
+            else if (o.tipo == OperacionPagina::Tipo::Rectangulo)
+                ++recuadros;
+        }
+        // 7.5 m es la fila 29: la décima de la segunda página.
+        EXPECT_EQ(recuadros, filas[i] * 17 + 1 + (i == 1 ? 1 : 0));
+        const QString ancho = QString::fromStdString(TextoAnchoColumna(*v.Tabla().anchos[16]));
+        for (const QString& t :
+             {QString("DN"), QString("3000"), QString("hr"), ancho.section(' ', 0, 0),
+              QString::fromStdString(TextoAltura(v.Tabla().alturas[i * 20]))})
+            EXPECT_TRUE(textos.contains(t)) << t.toStdString();
+    }
+}

@@ -1,7 +1,8 @@
-// Las dos tablas de resultados impresas en PDF con el código de impresión de
-// verdad y leídas de vuelta con pdftotext: ninguna palabra se monta sobre otra,
-// cada carga y cada clase van enteras en su línea y la página lleva su cabecera,
-// con la línea de la tabla, y su pie.
+// Las dos tablas de resultados y la tabla por diámetros impresas en PDF con el
+// código de impresión de verdad y leídas de vuelta con pdftotext: ninguna
+// palabra se monta sobre otra, cada carga y cada clase van enteras en su línea y
+// cada página lleva su cabecera, con la línea de la tabla, y su pie.
+#include "ui/results/resultado_diametros.h"
 #include "ui/results/resultado_terraplen.h"
 #include "ui/results/resultado_zanjas.h"
 
@@ -12,6 +13,7 @@
 #include "ui/printing/impresion.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,6 +24,9 @@
 #include <memory>
 
 namespace {
+
+// Cuerpo de letra mínimo en papel, en puntos.
+constexpr double CuerpoMinimoLegible = 5.5;
 
 TEST(TablasEnPdf, SinTextosMontadosNiPartidosYConCabecera)
 {
@@ -98,6 +103,78 @@ TEST(TablasEnPdf, SinTextosMontadosNiPartidosYConCabecera)
             EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
     }
     Datos() = antes;
+}
+
+// La tabla por diámetros de 200 alturas, impresa con "Imprimir" sin impresoras
+// (en el PDF que se elige): diez páginas A4 horizontales de 20 alturas, cada
+// una con los encabezados de las columnas, su cabecera y su pie numerado, sin
+// palabras montadas y con letra legible.
+TEST(TablasEnPdf, TablaPorDiametrosDeDoscientasAlturasEnDiezPaginas)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "sin pdftotext";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("diametros.pdf");
+    InteraccionPrueba io;
+    io.hayImpresoras = false;
+    io.respuestas = {ResultadoOk};
+    io.ficheros = {pdf.toStdString()};
+    DatosCalculo d;
+    PonZanja(d); // DN 600 a 2 m
+    d.Fap = 2.2L;
+    TResultadoDiametros v(d);
+    v.PonObra("Colector de pluviales, tramo 2");
+    v.EditPrimera->setText("0.05");
+    v.EditUltima->setText("10");
+    v.EditPaso->setText("0.05");
+    ASSERT_TRUE(v.BCalcularClick());
+    ASSERT_EQ(v.Tabla().alturas.size(), 200u);
+    v.BImprimirClick();
+
+    const auto paginas = LeePdf(pdf);
+    ASSERT_EQ(paginas.size(), 10u);
+    int alturas = 0;
+    for (std::size_t i = 0; i < paginas.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const PaginaPdf& hoja = paginas[i];
+        EXPECT_GT(hoja.tamano.width(), hoja.tamano.height()); // horizontal
+        const auto montadas = PalabrasMontadas(hoja);
+        EXPECT_TRUE(montadas.empty()) << ::testing::PrintToString(montadas);
+        QString texto = hoja.Texto();
+        texto.replace(QChar(0x00A0), ' ');
+        for (const QString& t :
+             {QString("Colector de pluviales, tramo 2"), QString("sin guardar"),
+              QString("Clase mínima del tubo por diámetro y altura de relleno"), QString("hr (m)"),
+              QString("DN 150"), QString("DN 3000"), QString("b=2.118 m"),
+              QString("Cálculo mecánico de tubos UNE 127 010"),
+              QString("Página %1 de 10").arg(i + 1)})
+            EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
+        // Las alturas de la página, de la 20·i + 1 a la 20·i + 20, y ninguna otra.
+        for (int f = 0; f < 200; ++f) {
+            const QString hr = QString::fromStdString(TextoAltura(v.Tabla().alturas[f]));
+            bool esta = false;
+            for (const LineaPdf& l : hoja.lineas)
+                esta = esta || (l.palabras.size() == 1 && l.palabras[0].texto == hr &&
+                                l.caja.left() < hoja.tamano.width() / 8);
+            if (f / 20 == static_cast<int>(i)) {
+                EXPECT_TRUE(esta) << hr.toStdString();
+                alturas += esta;
+            }
+        }
+        // Letra de las celdas en papel, la menor de la hoja: pdftotext da a cada
+        // palabra una caja del alto del cuerpo de su letra (unos 6 puntos en A4).
+        const QString carga =
+            QString::fromStdString(TextoCargaCelda(v.Tabla().celdas[20 * i + 10][8].carga))
+                .trimmed();
+        bool vista = false;
+        for (const PalabraPdf& p : hoja.Palabras())
+            if (p.texto == carga) {
+                vista = true;
+                EXPECT_GE(p.caja.height(), CuerpoMinimoLegible) << carga.toStdString();
+            }
+        EXPECT_TRUE(vista) << carga.toStdString();
+    }
+    EXPECT_EQ(alturas, 200);
 }
 
 } // namespace

@@ -7,7 +7,36 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstring>
 #include <exception>
+#include <utility>
+
+namespace {
+
+// Textos de la ventana de propiedades de la impresora que la traducción de Qt
+// al español no trae. Esa ventana se crea de nuevo cada vez que se abre, así que
+// sus textos se traducen al crearse, como los demás de Qt.
+class TextosQueFaltan : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* contexto, const char* texto, const char*, int) const override
+    {
+        static const std::pair<const char*, const char*> textos[] = {
+            {"Advanced", "Avanzado"},
+            {"There are conflicts in some options. Please fix them.",
+             "Hay opciones incompatibles entre sí. Corríjalas."},
+        };
+        if (!contexto || !texto || std::strncmp(contexto, "QPrint", 6) != 0)
+            return {};
+        for (const auto& [ingles, espanol] : textos)
+            if (std::strcmp(texto, ingles) == 0)
+                return QString::fromUtf8(espanol);
+        return {};
+    }
+};
+
+} // namespace
 
 Aplicacion::Aplicacion(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -45,4 +74,6 @@ void TraduceQt(QCoreApplication& aplicacion)
         QCoreApplication::installTranslator(traductor);
     else
         delete traductor;
+    // Instalado después, se consulta antes que la traducción de Qt.
+    QCoreApplication::installTranslator(new TextosQueFaltan(&aplicacion));
 }

@@ -81,11 +81,36 @@ QStringList TextosDelDialogo(const std::function<void()>& abre, QString* aceptar
     return textos;
 }
 
+// Abre el diálogo de impresión con `abre`, pulsa su botón "Propiedades", anota
+// los textos de la ventana de propiedades y cierra las dos.
+QStringList TextosDePropiedades(const std::function<void()>& abre)
+{
+    QStringList textos;
+    QTimer::singleShot(300, [&] {
+        QWidget* dialogo = QApplication::activeModalWidget();
+        if (!dialogo)
+            return;
+        QTimer::singleShot(300, [&, dialogo] {
+            if (QWidget* propiedades = QApplication::activeModalWidget();
+                propiedades && propiedades != dialogo) {
+                textos = TextosDe(*propiedades);
+                propiedades->close();
+            }
+            dialogo->close();
+        });
+        for (auto* b : dialogo->findChildren<QPushButton*>())
+            if (QString(b->text()).remove('&') == "Propiedades")
+                b->click();
+    });
+    abre();
+    return textos;
+}
+
 // Palabras inglesas de los diálogos de Qt.
 const QRegularExpression
     Ingles(R"(\b(Pages|Double|Sided|Off|binding|Folder|File|Print|Options|Copies|Name|)"
            R"(Size|Type|Date Modified|Look in|Open|Save|Cancel|Properties|Collate|Reverse|)"
-           R"(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)\b)");
+           R"(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec|Advanced|conflicts)\b)");
 
 QStringList EnIngles(const QStringList& textos)
 {
@@ -118,9 +143,10 @@ TEST(DialogosQt, FicherosEImpresionEnEspanol)
     QString aceptar;
     const QStringList especificar =
         TextosDelDialogo([&] { io.ConfiguraImpresora(impresora); }, &aceptar);
+    const QStringList propiedades = TextosDePropiedades([&] { io.ConfiguraImpresora(impresora); });
     QDir::setCurrent(antes);
 
-    for (const QStringList* t : {&abrir, &guardar, &imprimir, &especificar}) {
+    for (const QStringList* t : {&abrir, &guardar, &imprimir, &especificar, &propiedades}) {
         ASSERT_FALSE(t->isEmpty());
         EXPECT_TRUE(EnIngles(*t).isEmpty()) << EnIngles(*t).join(" | ").toStdString();
     }

@@ -1,5 +1,6 @@
 #include "app/aplicacion.h"
 
+#include "app/interaccion_qt.h"
 #include "project/interaccion.h"
 
 #include <QIcon>
@@ -76,4 +77,5 @@ void TraduceQt(QCoreApplication& aplicacion)
         delete traductor;
     // Instalado después, se consulta antes que la traducción de Qt.
     QCoreApplication::installTranslator(new TextosQueFaltan(&aplicacion));
+    FicherosEnEspanolEnLosDialogosDeQt(aplicacion);
 }

@@ -79,14 +79,36 @@ public:
     }
 };
 
+// Tipos y fechas de un diálogo de ficheros propio de Qt en español.
+void TiposYFechasEnEspanol(QFileDialog& dialogo)
+{
+    static TiposFicheros tipos;
+    dialogo.setProperty("tiposYFechasEnEspanol", true);
+    dialogo.setIconProvider(&tipos);
+    dialogo.setProxyModel(new FechasEnEspanol(&dialogo));
+}
+
+// Los diálogos de ficheros que abre Qt por su cuenta (el del fichero de salida
+// del diálogo de impresión) toman al mostrarse los tipos y las fechas en español.
+class FicherosDeQtEnEspanol : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Show)
+            if (auto* dialogo = qobject_cast<QFileDialog*>(objeto);
+                dialogo && !dialogo->property("tiposYFechasEnEspanol").toBool())
+                TiposYFechasEnEspanol(*dialogo);
+        return false;
+    }
+};
+
 // Diálogo de ficheros propio de Qt (el mismo en todos los escritorios) con sus
 // rótulos en español.
 void TextosFicheros(QFileDialog& dialogo, const char* aceptar)
 {
-    static TiposFicheros tipos;
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
-    dialogo.setIconProvider(&tipos);
-    dialogo.setProxyModel(new FechasEnEspanol(&dialogo));
+    TiposYFechasEnEspanol(dialogo);
     dialogo.setLabelText(QFileDialog::LookIn, QString::fromUtf8("Buscar en:"));
     dialogo.setLabelText(QFileDialog::FileName, QString::fromUtf8("&Nombre:"));
     dialogo.setLabelText(QFileDialog::FileType, QString::fromUtf8("Tipo:"));
@@ -133,6 +155,16 @@ void TextosImpresion(QWidget& dialogo)
 }
 
 } // namespace
+
+void FicherosEnEspanolEnLosDialogosDeQt(QCoreApplication& aplicacion)
+{
+    static const QString nombre = QStringLiteral("FicherosDeQtEnEspanol");
+    if (aplicacion.findChild<QObject*>(nombre, Qt::FindDirectChildrenOnly))
+        return;
+    auto* filtro = new FicherosDeQtEnEspanol(&aplicacion);
+    filtro->setObjectName(nombre);
+    aplicacion.installEventFilter(filtro);
+}
 
 QString FiltroQt(const std::string& filtro)
 {

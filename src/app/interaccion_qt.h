@@ -3,6 +3,7 @@
 
 #include "project/interaccion.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class InteraccionQt : public Interaccion {
@@ -20,6 +21,10 @@ public:
     bool HayImpresoras() override;
     void MuestraAyuda(int contexto) override;
 };
+
+// Los diálogos de ficheros que Qt abre por su cuenta, con los tipos de fichero y
+// las fechas en español como los del programa.
+void FicherosEnEspanolEnLosDialogosDeQt(QCoreApplication& aplicacion);
 
 // Convierte un filtro "Nombre|patrón|Nombre|patrón" a la forma de Qt
 // "Nombre (patrón);;Nombre (patrón)".

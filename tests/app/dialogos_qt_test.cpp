@@ -144,9 +144,16 @@ TEST(DialogosQt, FicherosEImpresionEnEspanol)
     const QStringList especificar =
         TextosDelDialogo([&] { io.ConfiguraImpresora(impresora); }, &aceptar);
     const QStringList propiedades = TextosDePropiedades([&] { io.ConfiguraImpresora(impresora); });
+    // El diálogo de ficheros que abre el propio diálogo de impresión (botón "..."
+    // del fichero de salida), como lo abre Qt.
+    const QStringList salidaImpresion = TextosDelDialogo([&] {
+        QFileDialog::getSaveFileName(nullptr, "Imprimir en un fichero", dir.filePath("x.pdf"));
+    });
+    EXPECT_TRUE(salidaImpresion.contains("Carpeta")) << salidaImpresion.join(" | ").toStdString();
     QDir::setCurrent(antes);
 
-    for (const QStringList* t : {&abrir, &guardar, &imprimir, &especificar, &propiedades}) {
+    for (const QStringList* t :
+         {&abrir, &guardar, &imprimir, &especificar, &propiedades, &salidaImpresion}) {
         ASSERT_FALSE(t->isEmpty());
         EXPECT_TRUE(EnIngles(*t).isEmpty()) << EnIngles(*t).join(" | ").toStdString();
     }

@@ -13,7 +13,7 @@
 #include "ui/memoria/contenido_memoria.h"
 #include "ui/printing/impresion.h"
 #include "ui/report/contenido_informe.h"
-#include "ui/report/tcalculos.h"
+#include "ui/report/calculos.h"
 #include "ui/results/textos_resultados.h"
 #include "ui/results/ventana_resultados.h"
 #include "engine/tabla_diametros.h"

@@ -1,9 +1,9 @@
 #include "ui/dialogs/abre_dialogos.h"
 
 #include "project/datos_calculo.h"
-#include "ui/dialogs/tclases.h"
-#include "ui/dialogs/tclasesterra.h"
-#include "ui/dialogs/tftalud.h"
+#include "ui/dialogs/clases.h"
+#include "ui/dialogs/clases_terra.h"
+#include "ui/dialogs/f_talud.h"
 
 void AbreAnchoZanja(CamposPrincipales& campos, QWidget* dueno)
 {

@@ -3,7 +3,7 @@
 #include "ui/main/avisos.h"
 #include "ui/main/modelo_principal.h"
 #include "ui/report/contenido_informe.h"
-#include "ui/report/tcalculos.h"
+#include "ui/report/calculos.h"
 
 #include <QAction>
 

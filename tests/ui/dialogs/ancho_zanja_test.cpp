@@ -4,7 +4,7 @@
 #include "ui/dialogs/ancho_zanja.h"
 #include "ui/dialogs/comun_dialogos.h"
 #include "engine/espesor_cama.h"
-#include "ui/dialogs/tftalud.h"
+#include "ui/dialogs/f_talud.h"
 #include "ui/dialogs/campos_falsos.h"
 #include "engine/tabla_diametros.h"
 

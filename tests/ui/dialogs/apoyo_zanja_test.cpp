@@ -2,7 +2,7 @@
 #include "comun/interaccion_prueba.h"
 #include "ui/dialogs/apoyo_zanja.h"
 #include "ui/dialogs/campos_falsos.h"
-#include "ui/dialogs/tclases.h"
+#include "ui/dialogs/clases.h"
 
 #include <QLabel>
 #include <QPushButton>

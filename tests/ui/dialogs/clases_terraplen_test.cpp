@@ -4,7 +4,7 @@
 #include "ui/dialogs/campos_falsos.h"
 #include "ui/dialogs/clases_terraplen.h"
 #include "ui/dialogs/comun_dialogos.h"
-#include "ui/dialogs/tclasesterra.h"
+#include "ui/dialogs/clases_terra.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 #include "comun/interaccion_prueba.h"
 #include "comun/respuesta_modal.h"
 #include "ui/main/ventana_principal.h"
-#include "ui/report/tcalculos.h"
+#include "ui/report/calculos.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "comun/interaccion_prueba.h"
 #include "comun/respuesta_modal.h"
 #include "ui/main/ordenes_dialogos.h"
-#include "ui/dialogs/tclases.h"
-#include "ui/dialogs/tclasesterra.h"
-#include "ui/dialogs/tftalud.h"
+#include "ui/dialogs/clases.h"
+#include "ui/dialogs/clases_terra.h"
+#include "ui/dialogs/f_talud.h"
 #include "ui/main/ventana_principal.h"
 
 #include <QApplication>

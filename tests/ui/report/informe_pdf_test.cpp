@@ -2,7 +2,7 @@
 // vuelta con pdftotext: para cada instalación y cada fórmula ninguna palabra se
 // monta sobre otra, cada valor va en una línea con su unidad y la página lleva su
 // cabecera y su pie.
-#include "ui/report/tcalculos.h"
+#include "ui/report/calculos.h"
 
 #include "comun/interaccion_prueba.h"
 #include "comun/palabras_pdf.h"

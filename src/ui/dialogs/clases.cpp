@@ -1,4 +1,4 @@
-#include "ui/dialogs/tclases.h"
+#include "ui/dialogs/clases.h"
 
 #include "ui/comun/contexto_ayuda.h"
 #include "project/interaccion.h"

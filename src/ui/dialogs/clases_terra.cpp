@@ -1,4 +1,4 @@
-#include "ui/dialogs/tclasesterra.h"
+#include "ui/dialogs/clases_terra.h"
 
 #include "project/formato.h"
 #include "ui/comun/contexto_ayuda.h"

@@ -1,6 +1,6 @@
 // La ventana de la memoria de cálculo: lo que pone en pantalla, sus botones y
 // su página impresa.
-#include "ui/report/tcalculos.h"
+#include "ui/report/calculos.h"
 
 #include "comun/interaccion_prueba.h"
 #include "ui/comun/imagen_vectorial.h"

@@ -1,4 +1,4 @@
-#include "ui/report/tcalculos.h"
+#include "ui/report/calculos.h"
 
 #include "ui/comun/ventanas.h"
 

@@ -1,4 +1,4 @@
-#include "ui/dialogs/tftalud.h"
+#include "ui/dialogs/f_talud.h"
 
 #include "project/formato.h"
 #include "ui/comun/contexto_ayuda.h"

@@ -443,11 +443,14 @@ void Copias(const std::vector<QWidget*>& ventanas, bool numera,
     Marca enCurso(corridaEnCurso);
     corridaAnulada = false;
 
-    if (!Dialogos().HayImpresoras()) {
+    QPrinter& impresora = ImpresoraCompartida();
+    // Sin impresoras instaladas se ofrece un PDF, salvo que en "&Especificar
+    // impresora" ya se haya elegido imprimir en un fichero: entonces el diálogo
+    // de imprimir lo ofrece, como con cualquier impresora.
+    if (!Dialogos().HayImpresoras() && impresora.outputFileName().isEmpty()) {
         ImprimeEnPdf(ventanas, numera, orientacionPdf);
         return;
     }
-    QPrinter& impresora = ImpresoraCompartida();
     if (!Dialogos().DialogoImprimir(impresora))
         return;
 

@@ -161,9 +161,10 @@ void PonSalidaImpresion(SalidaImpresion* salida);
 
 enum class ResultadoImpresion { Impresa, Cancelada, Fallida };
 
-// Sin impresoras (Dialogos().HayImpresoras()), TextoSinImpresora y, si se
-// acepta, la ventana impresa una vez en el PDF elegido (A4, como la impresora;
-// un nombre sin extensión recibe ".pdf"). Si no, pide impresora y número de
+// Sin impresoras (Dialogos().HayImpresoras()) y sin un fichero de salida ya
+// elegido en ImpresoraCompartida(), TextoSinImpresora y, si se acepta, la
+// ventana impresa una vez en el PDF elegido (A4, como la impresora; un nombre
+// sin extensión recibe ".pdf"). Si no, pide impresora y número de
 // copias con Dialogos().DialogoImprimir sobre
 // ImpresoraCompartida() y, si no se cancela, imprime la ventana una vez por
 // copia, cada copia un trabajo propio. "Parar..." (ParaImpresion) anula el

@@ -366,6 +366,22 @@ TEST_F(Trabajos, SinImpresorasOfreceImprimirEnUnPdf)
     EXPECT_FALSE(ImpresionEnCurso());
 }
 
+// Sin impresoras, un fichero de salida elegido en "&Especificar impresora" es
+// la impresora: "Imprimir" abre el diálogo de imprimir sin volver a preguntar.
+TEST_F(Trabajos, SinImpresorasElFicheroElegidoEsLaImpresora)
+{
+    QTemporaryDir dir;
+    interaccion.hayImpresoras = false;
+    ImpresoraCompartida().setOutputFileName(dir.filePath("elegido.pdf"));
+    Copias(1);
+    ImprimeCopias(*ventana);
+    ImpresoraCompartida().setOutputFileName(QString());
+    EXPECT_EQ(interaccion.De("DialogoImprimir").size(), 1u);
+    EXPECT_TRUE(interaccion.De("Mensaje").empty());
+    EXPECT_TRUE(interaccion.De("DialogoGuardar").empty());
+    EXPECT_EQ(salida.titulos, std::vector<QString>{"Calculo UNE 127 010"});
+}
+
 TEST_F(Trabajos, DialogoCanceladoNoImprimeNiMuestraNada)
 {
     Copias(2, false);

@@ -1,10 +1,21 @@
 #include "ui/comun/imagen_vectorial.h"
 
+#include <QFont>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <algorithm>
+
+void DibujaSvg(QPainter& pintor, QSvgRenderer& dibujo, const QRectF& destino)
+{
+    // Un texto del SVG sin grosor, estilo o familia propios los hereda de la
+    // letra del pintor: con la letra por defecto quedan los del SVG.
+    pintor.save();
+    pintor.setFont(QFont());
+    dibujo.render(&pintor, destino);
+    pintor.restore();
+}
 
 ImagenVectorial::ImagenVectorial(QWidget* padre) : QWidget(padre) {}
 
@@ -82,7 +93,7 @@ void ImagenVectorial::PonAjuste(Ajuste ajuste)
 void ImagenVectorial::Dibuja(QPainter& pintor, const QRectF& destino) const
 {
     if (TieneDibujo())
-        dibujo_->render(&pintor, destino);
+        DibujaSvg(pintor, *dibujo_, destino);
 }
 
 QSize ImagenVectorial::sizeHint() const

@@ -11,7 +11,14 @@
 
 #include <memory>
 
+class QPainter;
+class QRectF;
 class QSvgRenderer;
+
+// Dibuja el SVG estirado al rectángulo. Los textos del dibujo toman su letra
+// solo del dibujo: la del pintor (la de lo último que pintó, quizá en negrita)
+// no les llega.
+void DibujaSvg(QPainter& pintor, QSvgRenderer& dibujo, const QRectF& destino);
 
 class ImagenVectorial : public QWidget {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "engine/resultados.h"
 #include "project/interaccion.h"
+#include "ui/comun/imagen_vectorial.h"
 #include "ui/printing/identificacion_pagina.h"
 #include "ui/printing/pdf_seguro.h"
 #include "ui/results/graficos_carga.h"
@@ -192,7 +193,7 @@ public:
         Reserva(h);
         if (p_) {
             const int x = centrado ? contenido_.left() + (Ancho() - w) / 2 : contenido_.left();
-            svg.render(p_, QRectF(x, y_, w, h));
+            DibujaSvg(*p_, svg, QRectF(x, y_, w, h));
         }
         y_ += h;
     }

@@ -58,7 +58,7 @@ std::string motor::CalculaClase(DatosCalculo& d, std::uint8_t tipoRelleno, long 
              {&d.qtotal, &d.qr, &d.qTrafico, &d.qPuntual, &d.qSuperficie, &d.CargaCalculo})
             *campo = 0;
         carga = 0.0L;
-        d.TextoClase = "Error";
+        d.TextoClase = TextoClaseError;
         d.RigeTerraplen = 0;
         if (d.hr == 0.0L)
             return "El valor de hr es inapropiado";

@@ -12,6 +12,9 @@
 // de las cargas de más de 60 hasta 90, incluido.
 inline constexpr std::array<int, 4> ClasesResistentes = {60, 90, 135, 180};
 
+// TextoClase de un cálculo que falló.
+inline constexpr const char* TextoClaseError = "Error";
+
 // Clase resistente mínima para la carga de cálculo q (kN/m²): la primera de
 // ClasesResistentes que la admite; 0 cuando q pasa de la última.
 int ClaseMinima(long double q);
@@ -31,6 +34,6 @@ int ClaseMinima(long double q);
 // es inapropiado" (hr del registro 0), "El valor de b es inapropiado" (b 0),
 // "El valor de Fa es inapropiado" (Fap del registro 0) o "Valores
 // inapropiados"; entonces todas las cargas y `carga` son 0, TextoClase es
-// "Error" y RigeTerraplen 0. Ninguna excepción sale de aquí.
+// TextoClaseError y RigeTerraplen 0. Ninguna excepción sale de aquí.
 std::string CalculaClase(DatosCalculo& d, std::uint8_t tipoRelleno, long double fap,
                          long double& carga);

@@ -2,6 +2,7 @@
 
 #include "engine/avisos_tubo.h"
 #include "engine/carga_relleno.h"
+#include "engine/clase.h"
 #include "engine/resultados.h"
 #include "project/formato.h"
 #include "project/interaccion.h"
@@ -99,6 +100,13 @@ public:
         const std::string De = F(d_.De);
         const std::string qr = Numero(i_, "LDQ1", "qr= ", " kN/m");
         m_.formula = i_.Formula;
+        // Un cálculo que no vale deja sus cargas en 0 (como la ventana): las
+        // cuentas con los números de los datos no se igualan a ese 0.
+        const bool valido = SinBlancosDelante(i_["LDres"].texto) != TextoClaseError;
+        const auto igual = [valido](const std::string& resultado, const char* unidad) {
+            return valido ? " = " + resultado + unidad
+                          : std::string(" (sin resultado: el cálculo no es válido)");
+        };
 
         CargaMemoria tierras{"Carga del relleno (qr)", {}, qr + " kN/m"};
         auto& l = tierras.lineas;
@@ -130,8 +138,8 @@ public:
             datos += ", ho = " + ho + " m (plano de igual asiento, según norma)";
         l.push_back(datos);
         const std::string coef = zanja ? F(c.Cz) : terraplen ? F(c.Ct) : F(c.Czt);
-        l.push_back("qr = " + coef + " · " + g + " · " + hr + " · " + (terraplen ? De : b) + " = " +
-                    qr + " kN/m");
+        l.push_back("qr = " + coef + " · " + g + " · " + hr + " · " + (terraplen ? De : b) +
+                    igual(qr, " kN/m"));
         m_.cargas.push_back(std::move(tierras));
 
         CargaMemoria trafico{"Carga del tráfico (qt)", {i_["LTrafico"].texto}, i_["LDQ2"].texto};
@@ -160,8 +168,10 @@ public:
             } else {
                 superficie.lineas.push_back("qs = qr(hr + he) − qr(hr): carga del relleno con la "
                                             "altura equivalente he añadida");
-                superficie.lineas.push_back("he = 9.8 · q / γ = 9.8 · " + F(d_.qs) + " / " + g +
-                                            " m");
+                std::string he = "he = 9.8 · q / γ = 9.8 · " + F(d_.qs) + " / " + g;
+                if (d_.gamma > 0.0L)
+                    he += " = " + F(9.8L * d_.qs / d_.gamma);
+                superficie.lineas.push_back(he + " m");
             }
         }
         m_.cargas.push_back(std::move(superficie));
@@ -180,8 +190,8 @@ public:
         const std::string di = Numero(i_, "LDdi", {}, " m.");
         m_.cargas.push_back({"CARGA DE CÁLCULO",
                              {"q = Qtotal · 1.5 / (Fap · Di)",
-                              "q = " + total + " · 1.5 / (" + fap + " · " + di +
-                                  ") = " + Numero(i_, "LDCarga", {}, " kN/m2") + " kN/m²"},
+                              "q = " + total + " · 1.5 / (" + fap + " · " + di + ")" +
+                                  igual(Numero(i_, "LDCarga", {}, " kN/m2"), " kN/m²")},
                              i_["LDCarga"].texto});
 
         m_.clase = SinBlancosDelante(i_["LDres"].texto);

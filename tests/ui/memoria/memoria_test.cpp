@@ -154,6 +154,25 @@ TEST(CalculaMemoria, FormulaDelRellenoReglaDeLaMenorYAvisos)
     EXPECT_EQ(t.cargas[0].lineas.back(), "qr = 1.368 · 19.2 · 5 · 1 = 131.368 kN/m");
     EXPECT_EQ(t.filasTabla, (std::vector<std::string>{"Clase A", "Clase B", "Clase C"}));
     EXPECT_EQ(t.factorN, "n = h'r/De = 0.7");
+    // La carga de superficie del terraplén, con la altura equivalente he.
+    DatosCalculo conSuperficie = casos[1].d;
+    conSuperficie.qs = 0.5L;
+    const ContenidoMemoria s = CalculaMemoria(conSuperficie, Textos(conSuperficie));
+    EXPECT_EQ(s.cargas[3].lineas.back(), "he = 9.8 · q / γ = 9.8 · 0.5 / 19.2 = 0.255 m");
+
+    // Un cálculo que falla (factor de apoyo 0) deja las cargas en 0, como la
+    // ventana, pero la memoria no escribe que 0.752 · 19.2 · 2 · 1 o una
+    // división por 0 valgan 0.
+    DatosCalculo sinFactor = casos[0].d;
+    sinFactor.Fap = 0;
+    const ContenidoMemoria f = CalculaMemoria(sinFactor, Textos(sinFactor));
+    EXPECT_EQ(f.clase, "Error");
+    EXPECT_EQ(f.cargas[0].resultado, "0 kN/m");
+    EXPECT_EQ(f.cargas[0].lineas.back(),
+              "qr = 0.752 · 19.2 · 2 · 1 (sin resultado: el cálculo no es válido)");
+    EXPECT_EQ(f.cargas[5].lineas.back(),
+              "q = 0 · 1.5 / (0 · 0.6) (sin resultado: el cálculo no es válido)");
+    EXPECT_EQ(f.cargas[5].resultado, "0 kN/m2");
 }
 
 TEST(NombreApoyo, ComoLosDialogosDeApoyo)

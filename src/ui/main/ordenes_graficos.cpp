@@ -22,11 +22,12 @@ void EjecutaGraficoCargas(TForm1& ventana)
 
 std::optional<std::string> EjecutaMemoriaPdf(TForm1& ventana)
 {
-    std::optional<std::string> ruta = Dialogos().DialogoGuardar(FiltroMemoriaPdf);
+    std::optional<std::string> ruta =
+        Dialogos().DialogoGuardarConExtension(FiltroMemoriaPdf, ExtensionMemoriaPdf);
     if (!ruta || ruta->empty())
         return std::nullopt;
     if (QFileInfo(QString::fromStdString(*ruta)).suffix().isEmpty())
-        *ruta += ExtensionMemoriaPdf;
+        *ruta += std::string(".") + ExtensionMemoriaPdf;
     std::optional<std::string> fallo;
     try {
         fallo = EscribeMemoriaPdf(CalculaMemoria(Datos(), ventana.Modelo().TextosMemoria()),

@@ -13,10 +13,10 @@ class TForm1;
 // La ventana "Gráfico de cargas" sobre el registro, modal; se destruye al cerrarse.
 void EjecutaGraficoCargas(TForm1& ventana);
 
-// Filtro del diálogo de guardar de la memoria y extensión que se añade a un
-// nombre escrito sin ella.
+// Filtro del diálogo de guardar de la memoria y extensión que el diálogo añade
+// a un nombre escrito sin ella (antes de preguntar si se sustituye el fichero).
 inline constexpr const char* FiltroMemoriaPdf = "Documento PDF|*.pdf";
-inline constexpr const char* ExtensionMemoriaPdf = ".pdf";
+inline constexpr const char* ExtensionMemoriaPdf = "pdf";
 // Mensaje (título TituloAtencion, botón OK) cuando el PDF no se puede escribir;
 // le siguen la ruta y el motivo.
 inline constexpr const char* TextoFalloMemoriaPdf = "No se pudo escribir la memoria en ";

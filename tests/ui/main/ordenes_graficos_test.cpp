@@ -86,6 +86,10 @@ TEST(OrdenesGraficos, MemoriaEnPdfPideElNombreYEscribeElDocumento)
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
     ASSERT_EQ(interaccion.De("DialogoGuardar").size(), 1u);
     EXPECT_EQ(interaccion.De("DialogoGuardar")[0].texto, FiltroMemoriaPdf);
+    // El diálogo conoce la extensión y la añade antes de preguntar si se
+    // sustituye un fichero: escribir «memoria» sobre un «memoria.pdf» que ya
+    // existe lo pregunta.
+    EXPECT_EQ(interaccion.De("DialogoGuardar")[0].titulo, ExtensionMemoriaPdf);
     EXPECT_EQ(EjecutaMemoriaPdf(ventana), std::nullopt);
     EXPECT_TRUE(interaccion.De("Mensaje").empty());
 

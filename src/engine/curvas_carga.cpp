@@ -11,6 +11,7 @@ CurvasCarga CalculaCurvasCarga(const DatosCalculo& d)
 {
     CurvasCarga curvas;
     curvas.comparaTerraplen = d.TipoInstalacion == Zanja || d.TipoInstalacion == ZanjaTerraplenada;
+    curvas.instalacion = d.TipoInstalacion;
     curvas.hrActual = d.hr;
 
     // La carga de la altura del registro y la altura válida, como en la memoria.

@@ -37,6 +37,7 @@ struct CurvasCarga {
     std::optional<long double> alturaValida;
     // Zanja y zanja terraplenada comparan su carga de tierras con la del terraplén.
     bool comparaTerraplen = false;
+    std::uint8_t instalacion = Zanja; // TipoInstalacion del registro
 };
 
 // Tope del eje de alturas, m.

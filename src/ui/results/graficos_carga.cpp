@@ -117,9 +117,16 @@ ContenidoGrafico GraficoCargas(const CurvasCarga& c)
     auto& s = g.series;
     s.push_back(Serie(c, "Tierras (qr)", EstiloSerie::Continua, {150, 90, 20}, 2,
                       [](const PuntoCurvas& p) { return p.qr; }));
-    if (c.comparaTerraplen)
+    // Las dos cargas que compara la regla de la menor: donde se cruzan cambia la
+    // que rige, y qr sigue a la menor.
+    if (c.comparaTerraplen) {
+        const char* propia = c.instalacion == ZanjaTerraplenada ? "Tierras como zanja terraplenada"
+                                                                : "Tierras como zanja";
+        s.push_back(Serie(c, propia, EstiloSerie::Discontinua, {230, 140, 0}, 1.5,
+                          [](const PuntoCurvas& p) { return p.qrInstalacion; }));
         s.push_back(Serie(c, "Tierras como terraplén", EstiloSerie::Discontinua, {140, 0, 140}, 1.5,
                           [](const PuntoCurvas& p) { return p.qrTerraplen; }));
+    }
     s.push_back(Serie(c, "Tráfico", EstiloSerie::Continua, Rojo, 2,
                       [](const PuntoCurvas& p) { return p.qTrafico; }));
     s.push_back(Serie(c, "Puntual", EstiloSerie::Continua, {0, 140, 60}, 2,

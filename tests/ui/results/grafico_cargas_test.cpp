@@ -112,11 +112,19 @@ TEST(GraficoCargas, SeriesDeLasCargasYAlternativaDelTerraplen)
     const ContenidoGrafico g = GraficoCargas(zanja);
     EXPECT_EQ(g.ejeY, "Carga (kN/m)");
     const std::vector<std::string> esperadas = {
-        "Tierras (qr)", "Tierras como terraplén", "Tráfico", "Puntual",
-        "Superficie",   "Total (qtotal)",         "hr = 2 m"};
+        "Tierras (qr)", "Tierras como zanja", "Tierras como terraplén", "Tráfico",
+        "Puntual",      "Superficie",         "Total (qtotal)",         "hr = 2 m"};
     EXPECT_EQ(Nombres(g), esperadas);
     const SerieGrafico* terraplen = Serie(g, "Tierras como terraplén");
     EXPECT_EQ(terraplen->puntos[29].second, double(zanja.puntos[29].qrTerraplen));
+    // qr sigue a la menor de las dos curvas que compara la regla.
+    const SerieGrafico* propia = Serie(g, "Tierras como zanja");
+    const SerieGrafico* qr = Serie(g, "Tierras (qr)");
+    for (std::size_t i = 0; i < zanja.puntos.size(); ++i) {
+        EXPECT_EQ(propia->puntos[i].second, double(zanja.puntos[i].qrInstalacion));
+        EXPECT_EQ(qr->puntos[i].second,
+                  std::min(propia->puntos[i].second, terraplen->puntos[i].second));
+    }
     EXPECT_EQ(Serie(g, "Tráfico")->puntos[9].second, double(zanja.puntos[9].qTrafico));
     EXPECT_GE(g.yMax, double(zanja.puntos.back().qtotal));
 
@@ -124,6 +132,9 @@ TEST(GraficoCargas, SeriesDeLasCargasYAlternativaDelTerraplen)
     d.TipoInstalacion = Terraplen;
     const ContenidoGrafico t = GraficoCargas(CalculaCurvasCarga(d));
     EXPECT_EQ(Serie(t, "Tierras como terraplén"), nullptr);
+    d.TipoInstalacion = ZanjaTerraplenada;
+    EXPECT_NE(Serie(GraficoCargas(CalculaCurvasCarga(d)), "Tierras como zanja terraplenada"),
+              nullptr);
 }
 
 TEST(TGraficoCargas, MuestraLasCurvasSinCambiarElRegistroYSeCierraConEscape)

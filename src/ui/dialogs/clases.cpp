@@ -140,8 +140,7 @@ QWidget* TClases::CreaCaso(QWidget* padre, const CasoApoyoZanja& caso, int x, in
     auto* c = new QWidget(padre);
     c->setObjectName(QString("Caso%1").arg(caso.codigo, 2, 10, QChar('0')));
     c->setGeometry(x, y, caso.pagina == PaginaApoyo::Directo ? 230 : 190, 97);
-    auto* dibujo = new DibujoVectorial(Q(DibujoApoyoZanja(caso.codigo)), c);
-    dibujo->move(0, 0);
+    DibujoVectorial(Q(DibujoApoyoZanja(caso.codigo)), c, QPoint(0, 0));
 
     // Columna de medidas a la derecha del dibujo.
     constexpr int col = 112;

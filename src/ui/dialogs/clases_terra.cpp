@@ -120,8 +120,7 @@ QWidget* TClasesTerra::CreaMarco(QWidget* panel, const QRect& r, char clase, con
     marco->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     marco->setLineWidth(1);
     marco->setGeometry(r);
-    auto* pic = new DibujoVectorial(dibujo, marco);
-    pic->move(DibujoX, DibujoY);
+    DibujoVectorial(dibujo, marco, QPoint(DibujoX, DibujoY));
 
     auto* boton = Boton(marco, QString(QChar(clase)));
     boton->setObjectName(QString("Boton") + clase);

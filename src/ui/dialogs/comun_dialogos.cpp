@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QToolButton>
 #include <qdrawutil.h>
 
@@ -149,16 +148,11 @@ void Fraccion::paintEvent(QPaintEvent*)
     p.drawText(QRect(0, alto + 1, width(), alto), Qt::AlignHCenter | Qt::AlignTop, denominador_);
 }
 
-DibujoVectorial::DibujoVectorial(const QString& recurso, QWidget* padre)
-    : QWidget(padre), recurso_(recurso), render_(new QSvgRenderer(recurso, this))
+ImagenVectorial* DibujoVectorial(const QString& recurso, QWidget* padre, QPoint en)
 {
-    resize(render_->isValid() ? render_->defaultSize() : QSize(109, 97));
-}
-
-void DibujoVectorial::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    render_->render(&p, QRectF(rect()));
+    auto* imagen = new ImagenVectorial(recurso, padre);
+    imagen->setGeometry(QRect(en, imagen->TieneDibujo() ? imagen->TamanoPropio() : QSize(109, 97)));
+    return imagen;
 }
 
 } // namespace dialogos

@@ -3,6 +3,7 @@
 // con bisel, etiquetas colocadas en píxeles, fracciones, dibujos vectoriales y
 // los botones de ayuda y cancelar.
 
+#include "ui/comun/imagen_vectorial.h"
 #include "ui/comun/ventanas.h"
 
 #include <QColor>
@@ -11,7 +12,6 @@
 #include <QWidget>
 
 class QLabel;
-class QSvgRenderer;
 class QPushButton;
 class QToolButton;
 
@@ -78,18 +78,8 @@ private:
     QColor color_;
 };
 
-// Dibujo vectorial de un recurso SVG, estirado a su tamaño.
-class DibujoVectorial : public QWidget {
-public:
-    DibujoVectorial(const QString& recurso, QWidget* padre);
-    const QString& Recurso() const { return recurso_; }
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    QString recurso_;
-    QSvgRenderer* render_;
-};
+// Dibujo vectorial de un recurso SVG en `en`, a su tamaño propio (109 × 97 si no
+// se puede leer).
+ImagenVectorial* DibujoVectorial(const QString& recurso, QWidget* padre, QPoint en);
 
 } // namespace dialogos

@@ -5,10 +5,16 @@
 #include "engine/clase.h"
 #include "engine/fallos.h"
 
-long double CargaSonda(DatosCalculo& d)
+long double FactorApoyoAltura(const DatosCalculo& d)
 {
     if (d.TipoInstalacion == Terraplen && d.TipoApoyo <= 2)
-        d.Fap = FactorApoyoTerraplen(d.n, d.hr, d.De, d.TipoApoyo + 1);
+        return FactorApoyoTerraplen(d.n, d.hr, d.De, d.TipoApoyo + 1);
+    return d.Fap;
+}
+
+long double CargaSonda(DatosCalculo& d)
+{
+    d.Fap = FactorApoyoAltura(d); // el Fap del registro queda como estaba
     motor::AmbitoFallos ambito;
     long double carga = 0.0L;
     // El texto se descarta: no hace falta redactar el aviso.

@@ -7,10 +7,13 @@
 #include <functional>
 #include <optional>
 
+// Factor de apoyo de la instalación del registro a su altura hr: en terraplén
+// con una clase de apoyo (TipoApoyo 0 a 2), FactorApoyoTerraplen de n, hr, De y
+// la clase, sin redondear; en otro caso el Fap del registro.
+long double FactorApoyoAltura(const DatosCalculo& d);
+
 // Carga de cálculo (kN/m²) de la instalación del registro a su altura hr, con
-// el tipo de relleno del registro: en terraplén con una clase de apoyo
-// (TipoApoyo 0 a 2) el factor de apoyo sigue a hr (Fap := FactorApoyoTerraplen
-// de n, hr, De y la clase); en otro caso se usa el Fap del registro. Escribe
+// el tipo de relleno del registro y Fap := FactorApoyoAltura. Escribe
 // en el registro lo que escribe CalculaClase (y Fap); el texto de CalculaClase
 // se descarta y un cálculo fallido da 0.
 long double CargaSonda(DatosCalculo& d);

@@ -1,7 +1,7 @@
 #include "engine/tabla_diametros.h"
 
+#include "engine/altura_valida.h"
 #include "engine/ancho_zanja.h"
-#include "engine/apoyo_terraplen.h"
 #include "engine/calculo_interno.h"
 #include "engine/catalogo.h"
 #include "engine/fallos.h"
@@ -20,14 +20,6 @@ constexpr long double ToleranciaPasos = 1e-9L;
 long double Pasos(long double primera, long double ultima, long double paso)
 {
     return std::floor((ultima - primera) / paso + ToleranciaPasos);
-}
-
-// Factor de apoyo de las celdas de un tubo de diámetro exterior De a la altura hr.
-long double FactorApoyo(const DatosCalculo& d, long double hr, long double De)
-{
-    if (d.TipoInstalacion == Terraplen && d.TipoApoyo <= 2)
-        return FactorApoyoTerraplen(d.n, hr, De, d.TipoApoyo + 1);
-    return d.Fap;
 }
 
 } // namespace
@@ -133,7 +125,7 @@ TablaDiametros CalculaTablaDiametros(const DatosCalculo& d, long double primera,
                 copia.h1r = copia.n * copia.De;
             else
                 copia.b = *t.anchos[columna];
-            const long double fap = FactorApoyo(copia, hr, copia.De);
+            const long double fap = FactorApoyoAltura(copia);
             long double q = 0.0L;
             motor::BorraFallos();
             // El texto se descarta, como en las tablas de resultados.

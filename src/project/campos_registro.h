@@ -1,8 +1,8 @@
 #pragma once
 // Los campos del registro DatosCalculo en una sola tabla, con su nombre y en su
 // orden de declaración, y la etiqueta del fichero de datos de los que lo
-// tienen: la comparación de registros, el fichero de datos, la salida JSON del
-// uso por lotes y todo lo que recorre el registro entero la usan.
+// tienen: el fichero de datos, la salida JSON del uso por lotes y todo lo que
+// recorre el registro entero la usan.
 
 #include "project/datos_calculo.h"
 

@@ -1,17 +1,6 @@
 #include "project/datos_calculo.h"
 
-#include "project/campos_registro.h"
-
-bool DatosCalculo::operator==(const DatosCalculo& otro) const
-{
-    for (const CampoRegistro& campo : CamposRegistro()) {
-        const bool igual = std::visit([&](auto miembro) { return this->*miembro == otro.*miembro; },
-                                      campo.miembro);
-        if (!igual)
-            return false;
-    }
-    return true;
-}
+bool DatosCalculo::operator==(const DatosCalculo&) const = default;
 
 DatosCalculo& Datos()
 {

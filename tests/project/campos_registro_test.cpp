@@ -1,5 +1,5 @@
-// La tabla de campos del registro: todos los campos, en su orden, y la
-// comparación de registros que la recorre.
+// La tabla de campos del registro: todos los campos, en su orden; la
+// comparación de registros los mira todos.
 #include "project/campos_registro.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,5 @@
 #include "ui/dialogs/clases.h"
 
-#include "ui/comun/contexto_ayuda.h"
-#include "project/interaccion.h"
 #include "ui/dialogs/comun_dialogos.h"
 
 #include <QFrame>
@@ -19,15 +17,6 @@ const QColor Gris(128, 128, 128);
 QString Q(const std::string& s)
 {
     return QString::fromStdString(s);
-}
-
-QFrame* Marco(QWidget* padre, const QRect& r)
-{
-    auto* f = new QFrame(padre);
-    f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    f->setLineWidth(1);
-    f->setGeometry(r);
-    return f;
 }
 
 // Cabecera centrada, partida en líneas si no cabe en el ancho.
@@ -76,8 +65,8 @@ TClases::TClases(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre)
 
     // Página "Hormigón": dos columnas de tres casos (180°, 120°, 90°).
     auto* hormigon = new QWidget;
-    Marco(hormigon, QRect(3, 3, 198, 352));
-    Marco(hormigon, QRect(204, 3, 198, 352));
+    MarcoHundido(hormigon, QRect(3, 3, 198, 352));
+    MarcoHundido(hormigon, QRect(204, 3, 198, 352));
     Cabecera(hormigon, "Relleno Compactado 95% P.N.", QRect(5, 7, 194, 16));
     Cabecera(hormigon, "Relleno Selecionado Sin Compactar", QRect(206, 7, 194, 16));
     for (int fila = 0; fila < 3; ++fila) {
@@ -93,7 +82,7 @@ TClases::TClases(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre)
         const auto& caso = CasosApoyoZanja[static_cast<std::size_t>(6 + i)];
         const int x = i % 2 == 0 ? 3 : 204;
         const int y = i < 2 ? 3 : 181;
-        Marco(granular, QRect(x, y, 198, 174));
+        MarcoHundido(granular, QRect(x, y, 198, 174));
         Cabecera(granular, caso.cabecera, QRect(x + 4, y + 6, 190, 30));
         CreaCaso(granular, caso, x + 5, y + 52);
     }
@@ -102,7 +91,7 @@ TClases::TClases(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre)
     // Página "Directo": el tubo sobre el fondo de la zanja.
     auto* directo = new QWidget;
     const auto& fino = CasosApoyoZanja[10];
-    Marco(directo, QRect(72, 70, 262, 180));
+    MarcoHundido(directo, QRect(72, 70, 262, 180));
     Cabecera(directo, fino.cabecera, QRect(76, 82, 254, 16));
     Cabecera(directo, "NO RECOMENDABLE", QRect(76, 100, 254, 16));
     CreaCaso(directo, fino, 90, 136);
@@ -126,13 +115,10 @@ TClases::TClases(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre)
     CancelBtn = BotonCancelar(panel);
     CancelBtn->setObjectName("CancelBtn");
     CancelBtn->setGeometry(252, 417, 77, 25);
-    HelpBtn = BotonAyuda(panel);
+    HelpBtn = BotonAyuda(panel, ContextoBotonAyuda);
     HelpBtn->setObjectName("HelpBtn");
-    PonContextoAyuda(HelpBtn, ContextoBotonAyuda);
     HelpBtn->setGeometry(336, 417, 77, 25);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this,
-            [] { Dialogos().MuestraAyuda(ContextoBotonAyuda); });
 }
 
 QWidget* TClases::CreaCaso(QWidget* padre, const CasoApoyoZanja& caso, int x, int y)

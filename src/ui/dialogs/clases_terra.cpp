@@ -1,8 +1,6 @@
 #include "ui/dialogs/clases_terra.h"
 
 #include "project/formato.h"
-#include "ui/comun/contexto_ayuda.h"
-#include "project/interaccion.h"
 #include "ui/dialogs/comun_dialogos.h"
 
 #include <QFontMetrics>
@@ -94,9 +92,8 @@ TClasesTerra::TClasesTerra(DatosCalculo& d, CamposPrincipales& campos, QWidget* 
     CancelBtn = BotonCancelar(panel);
     CancelBtn->setObjectName("CancelBtn");
     CancelBtn->setGeometry(340, 297, 77, 25);
-    HelpBtn = BotonAyuda(panel);
+    HelpBtn = BotonAyuda(panel, ContextoBotonAyuda);
     HelpBtn->setObjectName("HelpBtn");
-    PonContextoAyuda(HelpBtn, ContextoBotonAyuda);
     HelpBtn->setGeometry(424, 297, 77, 25);
 
     QWidget* orden[] = {BotonA, BotonB, BotonC, BotonD, Edit_n, SpinButton1, CancelBtn, HelpBtn};
@@ -110,16 +107,11 @@ TClasesTerra::TClasesTerra(DatosCalculo& d, CamposPrincipales& campos, QWidget* 
     connect(SpinButton1, &FlechasArribaAbajo::Arriba, this, [this] { Flecha(true); });
     connect(SpinButton1, &FlechasArribaAbajo::Abajo, this, [this] { Flecha(false); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this,
-            [] { Dialogos().MuestraAyuda(ContextoBotonAyuda); });
 }
 
 QWidget* TClasesTerra::CreaMarco(QWidget* panel, const QRect& r, char clase, const QString& dibujo)
 {
-    auto* marco = new QFrame(panel);
-    marco->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    marco->setLineWidth(1);
-    marco->setGeometry(r);
+    QFrame* marco = MarcoHundido(panel, r);
     DibujoVectorial(dibujo, marco, QPoint(DibujoX, DibujoY));
 
     auto* boton = Boton(marco, QString(QChar(clase)));

@@ -1,7 +1,11 @@
 #include "ui/dialogs/comun_dialogos.h"
 
+#include "project/interaccion.h"
+#include "ui/comun/contexto_ayuda.h"
+
 #include <QFile>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,14 +48,27 @@ QPushButton* Boton(QWidget* padre, const QString& texto, const QString& dibujo)
     return b;
 }
 
-QPushButton* BotonAyuda(QWidget* padre)
+QPushButton* BotonAyuda(QWidget* padre, int contexto)
 {
-    return Boton(padre, "&Ayuda", ":/imagenes/botones/Ayuda.svg");
+    QPushButton* b = Boton(padre, "&Ayuda", ":/imagenes/botones/Ayuda.svg");
+    PonContextoAyuda(b, contexto);
+    QObject::connect(b, &QPushButton::clicked, b,
+                     [contexto] { Dialogos().MuestraAyuda(contexto); });
+    return b;
 }
 
 QPushButton* BotonCancelar(QWidget* padre)
 {
     return Boton(padre, "Cancelar", ":/imagenes/botones/Cancelar.svg");
+}
+
+QFrame* MarcoHundido(QWidget* padre, const QRect& caja)
+{
+    auto* f = new QFrame(padre);
+    f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    f->setLineWidth(1);
+    f->setGeometry(caja);
+    return f;
 }
 
 FlechasArribaAbajo::FlechasArribaAbajo(QWidget* padre)

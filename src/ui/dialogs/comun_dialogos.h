@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+class QFrame;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -24,8 +25,13 @@ QLabel* Etiqueta(QWidget* padre, const QString& texto, int x, int y, const QFont
 
 // Botón de pulsar sin activación por Intro, con su dibujo si el recurso existe.
 QPushButton* Boton(QWidget* padre, const QString& texto, const QString& dibujo = QString());
-QPushButton* BotonAyuda(QWidget* padre);
+// "Ayuda": lleva el contexto de ayuda dado (también para F1) y al pulsarlo
+// muestra la ayuda de ese contexto.
+QPushButton* BotonAyuda(QWidget* padre, int contexto);
 QPushButton* BotonCancelar(QWidget* padre);
+
+// Marco hundido de una línea en su caja.
+QFrame* MarcoHundido(QWidget* padre, const QRect& caja);
 
 // Par de flechas arriba/abajo. Cada pulsación (o la tecla de flecha con el foco)
 // emite una señal; la repetición automática sigue mientras se mantiene pulsada.

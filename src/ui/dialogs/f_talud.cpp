@@ -1,8 +1,6 @@
 #include "ui/dialogs/f_talud.h"
 
 #include "project/formato.h"
-#include "ui/comun/contexto_ayuda.h"
-#include "project/interaccion.h"
 #include "ui/dialogs/comun_dialogos.h"
 #include "engine/espesor_cama.h"
 
@@ -59,15 +57,6 @@ void MuestraEntero(QLabel* l, const QString& texto)
     l->setText(texto);
 }
 
-QFrame* Bisel(QWidget* padre, const QRect& r)
-{
-    auto* f = new QFrame(padre);
-    f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    f->setLineWidth(1);
-    f->setGeometry(r);
-    return f;
-}
-
 } // namespace
 
 TFTalud::TFTalud(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre)
@@ -114,8 +103,8 @@ TFTalud::TFTalud(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre)
     Etiqueta(this, "    b    ", 116, 284, cabecera);
 
     constexpr int anchoBoton = 96;
-    Bevel1 = Bisel(this, QRect(112, 301, 164 + anchoBoton + 3 - 112, 29));
-    Bevel2 = Bisel(this, QRect(112, 333, 164 + anchoBoton + 3 - 112, 29));
+    Bevel1 = MarcoHundido(this, QRect(112, 301, 164 + anchoBoton + 3 - 112, 29));
+    Bevel2 = MarcoHundido(this, QRect(112, 333, 164 + anchoBoton + 3 - 112, 29));
 
     Etiqueta(this, "Suelo", 8, 308, normal);
     LC1 = Centrada(this, 64, 308, cabC->width(), "LC1");
@@ -131,9 +120,8 @@ TFTalud::TFTalud(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre)
     Button2->setObjectName("Button2");
     Button2->setGeometry(164, 336, anchoBoton, 23);
 
-    HelpBtn = BotonAyuda(this);
+    HelpBtn = BotonAyuda(this, ContextoBotonAyuda);
     HelpBtn->setObjectName("HelpBtn");
-    PonContextoAyuda(HelpBtn, ContextoBotonAyuda);
     HelpBtn->setGeometry(293, 308, 75, 25);
     CancelBtn = BotonCancelar(this);
     CancelBtn->setObjectName("CancelBtn");
@@ -159,8 +147,6 @@ TFTalud::TFTalud(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre)
     connect(Edit3, &QLineEdit::textChanged, this, &TFTalud::AlCambiarResguardo);
     connect(Button1, &QPushButton::clicked, this, [this] { Selecciona(bSuelo_); });
     connect(Button2, &QPushButton::clicked, this, [this] { Selecciona(bRoca_); });
-    connect(HelpBtn, &QPushButton::clicked, this,
-            [] { Dialogos().MuestraAyuda(ContextoBotonAyuda); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     // Un resguardo sin fijar (0) toma el valor por defecto según De.

@@ -34,8 +34,6 @@ QString Q(const std::string& s)
 
 constexpr AreaTexto Areas[] = {AreaTexto::Obra, AreaTexto::Seccion, AreaTexto::Cliente};
 
-// Una orden de la ventana: un número fuera de rango que llegue hasta aquí se
-// muestra en la caja de error estándar.
 } // namespace
 
 TForm1::TForm1(QWidget* padre) : QMainWindow(padre), modelo_(Datos())

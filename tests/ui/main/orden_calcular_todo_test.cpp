@@ -6,6 +6,7 @@
 #include "project/datos_calculo.h"
 #include "ui/main/ventana_principal.h"
 #include "ui/results/ventana_resultados.h"
+#include "comun/registro_guardado.h"
 #include "comun/registros_resultados.h"
 #include "comun/respuesta_modal.h"
 
@@ -19,13 +20,8 @@
 
 namespace {
 
-class CalcularTodo : public ::testing::Test {
+class CalcularTodo : public ConRegistroGuardado {
 protected:
-    void SetUp() override { guardado_ = Datos(); }
-    void TearDown() override { Datos() = guardado_; }
-
-    InteraccionPrueba interaccion;
-
     // Ejecuta la orden y devuelve la clase de la ventana que abrió.
     std::string Ejecuta(const std::function<void()>& orden)
     {
@@ -38,9 +34,6 @@ protected:
         orden();
         return clase;
     }
-
-private:
-    DatosCalculo guardado_;
 };
 
 TEST_F(CalcularTodo, AvisosEnSuOrdenYTablaSegunLaInstalacion)

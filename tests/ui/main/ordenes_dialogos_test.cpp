@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 struct Ventana {
@@ -29,23 +31,34 @@ struct Ventana {
     TForm1 principal;
 };
 
+// Respuesta al diálogo que la orden debe abrir, de la clase T: lo anota en
+// `abierto` y le hace `pulsa`; otro diálogo es un fallo y se cierra.
+template <class T>
+std::function<void(QWidget*)> Responde(QPointer<QDialog>& abierto, const char* cual,
+                                       std::function<void(T&)> pulsa)
+{
+    return [&abierto, cual, pulsa](QWidget* modal) {
+        auto* t = qobject_cast<T*>(modal);
+        if (!t) {
+            ADD_FAILURE() << "no se abrió el diálogo de " << cual;
+            modal->close();
+            return;
+        }
+        abierto = t;
+        pulsa(*t);
+    };
+}
+
 } // namespace
 
 TEST(ConectaDialogos, ObtenerEscribeLaAnchuraEnLaVentana)
 {
     Ventana v;
     QPointer<QDialog> abierto;
-    RespuestaModal respuesta([&](QWidget* modal) {
-        auto* t = qobject_cast<TFTalud*>(modal);
-        if (!t) {
-            ADD_FAILURE() << "no se abrió el diálogo de ancho de zanja";
-            modal->close();
-            return;
-        }
-        abierto = t;
-        EXPECT_TRUE(t->isModal());
-        t->Button1->click();
-    });
+    RespuestaModal respuesta(Responde<TFTalud>(abierto, "ancho de zanja", [](TFTalud& t) {
+        EXPECT_TRUE(t.isModal());
+        t.Button1->click();
+    }));
     v.principal.Button1->click();
     EXPECT_TRUE(abierto.isNull()) << "el diálogo debe destruirse al cerrarse";
     EXPECT_EQ(v.principal.EditB->text(), "1.232");
@@ -58,16 +71,8 @@ TEST(ConectaDialogos, PredefinidosEnZanjaAbreLosApoyosDeZanja)
     Ventana v;
     Datos().TipoInstalacion = Zanja;
     QPointer<QDialog> abierto;
-    RespuestaModal respuesta([&](QWidget* modal) {
-        auto* t = qobject_cast<TClases*>(modal);
-        if (!t) {
-            ADD_FAILURE() << "no se abrió el diálogo de apoyos en zanja";
-            modal->close();
-            return;
-        }
-        abierto = t;
-        t->BotonApoyo(3)->click();
-    });
+    RespuestaModal respuesta(Responde<TClases>(abierto, "apoyos en zanja",
+                                               [](TClases& t) { t.BotonApoyo(3)->click(); }));
     v.principal.Button2->click();
     EXPECT_TRUE(abierto.isNull());
     EXPECT_EQ(v.principal.EFap->text(), "4");
@@ -86,16 +91,8 @@ TEST(ConectaDialogos, PredefinidosEnTerraplenAbreLasClases)
     Datos().De = 0.6L;
     Datos().n = 0.5L;
     QPointer<QDialog> abierto;
-    RespuestaModal respuesta([&](QWidget* modal) {
-        auto* t = qobject_cast<TClasesTerra*>(modal);
-        if (!t) {
-            ADD_FAILURE() << "no se abrió el diálogo de clases en terraplén";
-            modal->close();
-            return;
-        }
-        abierto = t;
-        t->BotonC->click();
-    });
+    RespuestaModal respuesta(Responde<TClasesTerra>(abierto, "clases en terraplén",
+                                                    [](TClasesTerra& t) { t.BotonC->click(); }));
     v.principal.Button2->click();
     EXPECT_TRUE(abierto.isNull());
     EXPECT_EQ(v.principal.EditH1r->text(), "0.3");

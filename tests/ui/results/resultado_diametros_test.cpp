@@ -48,6 +48,24 @@ void Rellena(TResultadoDiametros& v, const char* primera, const char* ultima, co
     v.EditPaso->setText(paso);
 }
 
+// Lo que sale en una página impresa: sus textos y cuántos recuadros.
+struct ContenidoPagina {
+    QStringList textos;
+    int recuadros = 0;
+};
+
+ContenidoPagina Contenido(const Pagina& p)
+{
+    ContenidoPagina c;
+    for (const OperacionPagina& o : p.operaciones) {
+        if (o.tipo == OperacionPagina::Tipo::Texto)
+            c.textos << o.texto.trimmed();
+        else if (o.tipo == OperacionPagina::Tipo::Rectangulo)
+            ++c.recuadros;
+    }
+    return c;
+}
+
 // Salida que anota la página y la orientación de la impresora al imprimir.
 class SalidaAnotada : public SalidaImpresion {
 public:
@@ -220,14 +238,7 @@ TEST(TResultadoDiametros, ImprimeLaHojaEnHorizontalConSuCabecera)
     const Pagina& p = salida.paginas[0];
     ASSERT_TRUE(p.identificacion.has_value());
     EXPECT_EQ(p.identificacion->obra, "Colector de pluviales, tramo 2");
-    QStringList textos;
-    int recuadros = 0;
-    for (const OperacionPagina& o : p.operaciones) {
-        if (o.tipo == OperacionPagina::Tipo::Texto)
-            textos << o.texto.trimmed();
-        else if (o.tipo == OperacionPagina::Tipo::Rectangulo)
-            ++recuadros;
-    }
+    const auto [textos, recuadros] = Contenido(p);
     // Cada celda y las dos marcas salen recuadradas; los campos y botones no salen.
     EXPECT_EQ(recuadros, 20 * 17 + 2);
     for (const QString& t : {QString("DN"), QString("3000"), QString("hr"),
@@ -266,14 +277,7 @@ TEST(TResultadoDiametros, TablaLargaEnVariasPaginasNumeradas)
         EXPECT_EQ(p.identificacion->TextoPagina(), QString("Página %1 de 3").arg(i + 1));
         // Todas en el mismo sitio y a la misma escala, la de la primera.
         EXPECT_EQ(p.ventana, salida.paginas[0].ventana);
-        QStringList textos;
-        int recuadros = 0;
-        for (const OperacionPagina& o : p.operaciones) {
-            if (o.tipo == OperacionPagina::Tipo::Texto)
-                textos << o.texto.trimmed();
-            else if (o.tipo == OperacionPagina::Tipo::Rectangulo)
-                ++recuadros;
-        }
+        const auto [textos, recuadros] = Contenido(p);
         // 7.5 m es la fila 29: la décima de la segunda página.
         EXPECT_EQ(recuadros, filas[i] * 17 + 1 + (i == 1 ? 1 : 0));
         const QString ancho = QString::fromStdString(TextoAnchoColumna(*v.Tabla().anchos[16]));

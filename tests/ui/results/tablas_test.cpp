@@ -1,5 +1,6 @@
 // Ventanas de las tablas de resultados: celdas, columna del relleno definido por
 // usuario, paneles de zoom e impresión.
+#include "comun/registro_guardado.h"
 #include "comun/registros_resultados.h"
 #include "ui/results/resultado_terraplen.h"
 #include "ui/results/resultado_zanjas.h"
@@ -31,16 +32,7 @@
 
 namespace {
 
-class TablasTest : public ::testing::Test {
-protected:
-    void SetUp() override { guardado_ = Datos(); }
-    void TearDown() override { Datos() = guardado_; }
-
-    InteraccionPrueba interaccion;
-
-private:
-    DatosCalculo guardado_;
-};
+using TablasTest = ConRegistroGuardado;
 
 QColor Fondo(const QLabel* l)
 {

@@ -26,26 +26,31 @@ ImagenVectorial::ImagenVectorial(const QString& recurso, QWidget* padre) : QWidg
 
 ImagenVectorial::~ImagenVectorial() = default;
 
-bool ImagenVectorial::PonRecurso(const QString& ruta)
+namespace {
+
+// El dibujo leído de un recurso o fichero (QString) o de un texto SVG
+// (QByteArray); nulo si no es un SVG válido.
+template <class Fuente>
+std::shared_ptr<QSvgRenderer> LeeSvg(const Fuente& fuente)
 {
     auto dibujo = std::make_shared<QSvgRenderer>();
-    if (!dibujo->load(ruta) || !dibujo->isValid()) {
-        Vacia();
-        return false;
-    }
-    PonDibujo(std::move(dibujo));
-    return true;
+    if (!dibujo->load(fuente) || !dibujo->isValid())
+        return nullptr;
+    return dibujo;
+}
+
+} // namespace
+
+bool ImagenVectorial::PonRecurso(const QString& ruta)
+{
+    PonDibujo(LeeSvg(ruta));
+    return TieneDibujo();
 }
 
 bool ImagenVectorial::PonSvg(const QByteArray& svg)
 {
-    auto dibujo = std::make_shared<QSvgRenderer>();
-    if (!dibujo->load(svg) || !dibujo->isValid()) {
-        Vacia();
-        return false;
-    }
-    PonDibujo(std::move(dibujo));
-    return true;
+    PonDibujo(LeeSvg(svg));
+    return TieneDibujo();
 }
 
 void ImagenVectorial::PonDibujo(std::shared_ptr<QSvgRenderer> dibujo)

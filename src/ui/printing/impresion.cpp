@@ -412,6 +412,15 @@ ResultadoImpresion ImprimePaginas(const std::vector<QWidget*>& paginas, SalidaIm
     return ImprimeTrabajo(paginas, true, salida);
 }
 
+void PreparaImpresoraPdf(QPrinter& impresora, const QString& fichero,
+                         QPageLayout::Orientation orientacion)
+{
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setPageSize(QPageSize(QPageSize::A4));
+    impresora.setPageOrientation(orientacion);
+    impresora.setOutputFileName(fichero);
+}
+
 namespace {
 
 // Sin impresora: las ventanas en un fichero PDF que elige el usuario.
@@ -427,10 +436,7 @@ void ImprimeEnPdf(const std::vector<QWidget*>& ventanas, bool numera,
         return;
     const QString fichero = QString::fromStdString(*ruta);
     QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageOrientation(orientacion);
-    pdf.setOutputFileName(fichero);
+    PreparaImpresoraPdf(pdf, fichero, orientacion);
     SalidaImpresora salida(pdf);
     ImprimeTrabajo(ventanas, numera, salida);
 }

@@ -78,6 +78,7 @@
 #include "ui/printing/geometria_impresion.h"
 #include "ui/printing/lienzo.h"
 
+#include <QPageLayout>
 #include <QSize>
 #include <QString>
 
@@ -160,6 +161,11 @@ private:
 void PonSalidaImpresion(SalidaImpresion* salida);
 
 enum class ResultadoImpresion { Impresa, Cancelada, Fallida };
+
+// Prepara `impresora` (de alta resolución) para escribir en el PDF `fichero`,
+// en A4 con esa orientación: la hoja en que el programa imprime sin impresoras.
+void PreparaImpresoraPdf(QPrinter& impresora, const QString& fichero,
+                         QPageLayout::Orientation orientacion = QPageLayout::Portrait);
 
 // Sin impresoras (Dialogos().HayImpresoras()) y sin un fichero de salida ya
 // elegido en ImpresoraCompartida(), TextoSinImpresora y, si se acepta, la

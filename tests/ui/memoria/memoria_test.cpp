@@ -4,6 +4,7 @@
 #include "ui/memoria/contenido_memoria.h"
 #include "ui/memoria/memoria_pdf.h"
 
+#include "comun/informe_prueba.h"
 #include "comun/registros_resultados.h"
 #include "engine/apoyo_terraplen.h"
 #include "engine/curvas_carga.h"
@@ -22,14 +23,7 @@ namespace {
 
 TextosVentanaPrincipal Textos(const DatosCalculo& d)
 {
-    TextosVentanaPrincipal t;
-    t.Obra = {"Colector de prueba", "tramo 2"};
-    t.Seccion = {"Sección S-1"};
-    t.Cliente = {"Ayuntamiento"};
-    t.Relleno = TextosRelleno[d.TipoRelleno];
-    t.Base = TextosBase[d.TipoBase];
-    t.Trafico = TextosTrafico[d.TipoTrafico];
-    return t;
+    return TextosDe(d, {"Colector de prueba", "tramo 2"}, {"Sección S-1"}, {"Ayuntamiento"});
 }
 
 // Una instalación de cada tipo, con cargas puntual y de superficie en la zanja.

@@ -1,6 +1,7 @@
 // Cabecera y pie de identificación de las páginas impresas: su contenido a partir
 // del registro y su dibujo en los márgenes de una página PDF.
 #include "ui/printing/identificacion_pagina.h"
+#include "ui/printing/impresion.h"
 
 #include "comun/palabras_pdf.h"
 
@@ -61,9 +62,7 @@ TEST(IdentificacionPagina, DibujoEnLosMargenesSinMontarse)
     QTemporaryDir dir;
     const QString fichero = dir.filePath("pagina.pdf");
     QPrinter impresora(QPrinter::HighResolution);
-    impresora.setOutputFormat(QPrinter::PdfFormat);
-    impresora.setOutputFileName(fichero);
-    impresora.setPageSize(QPageSize(QPageSize::A4));
+    PreparaImpresoraPdf(impresora, fichero);
 
     IdentificacionPagina id = IdentificacionDe(
         Registro(Zanja, "/datos/" + std::string(120, 'n') + ".txt"),

@@ -6,6 +6,7 @@
 #include "ui/printing/marco.h"
 
 #include "comun/interaccion_prueba.h"
+#include "comun/palabras_pdf.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,9 +16,7 @@
 #include <QPageLayout>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -495,19 +494,10 @@ TEST_F(Trabajos, SinPaginaUtilizableAvisaSinTrabajo)
     EXPECT_EQ(interaccion.De("Mensaje").size(), 1u);
 }
 
-// Impresora PDF de alta resolución sobre A4 vertical.
-void PreparaPdf(QPrinter& impresora, const QString& fichero)
-{
-    impresora.setOutputFormat(QPrinter::PdfFormat);
-    impresora.setPageSize(QPageSize(QPageSize::A4));
-    impresora.setPageOrientation(QPageLayout::Portrait);
-    impresora.setOutputFileName(fichero);
-}
-
 TEST_F(Trabajos, ImpresoraQueNoPuedeEmpezarElTrabajo)
 {
     QPrinter impresora(QPrinter::HighResolution);
-    PreparaPdf(impresora, "/no-existe-esta-carpeta/memoria.pdf");
+    PreparaImpresoraPdf(impresora, "/no-existe-esta-carpeta/memoria.pdf");
     SalidaImpresora real(impresora);
     EXPECT_EQ(ImprimeVentana(*ventana, real), ResultadoImpresion::Fallida);
     EXPECT_EQ(interaccion.De("Mensaje").size(), 1u);
@@ -517,7 +507,7 @@ TEST_F(Trabajos, PdfSinFicheroFallaSinDejarLaImpresoraBloqueada)
 {
     QTemporaryDir dir;
     QPrinter impresora(QPrinter::HighResolution);
-    PreparaPdf(impresora, QString());
+    PreparaImpresoraPdf(impresora, QString());
     SalidaImpresora real(impresora);
     EXPECT_EQ(ImprimeVentana(*ventana, real), ResultadoImpresion::Fallida);
     EXPECT_EQ(interaccion.De("Mensaje").size(), 1u);
@@ -529,28 +519,6 @@ TEST_F(Trabajos, PdfSinFicheroFallaSinDejarLaImpresoraBloqueada)
     EXPECT_EQ(interaccion.De("Mensaje").size(), 1u);
 }
 
-struct Palabra {
-    QString texto;
-    double xMin, yMin;
-};
-
-// Palabras de la primera página con su posición en puntos (pdftotext -bbox).
-std::vector<Palabra> PalabrasPdf(const QString& fichero)
-{
-    QProcess p;
-    p.start("pdftotext", {"-bbox", "-enc", "UTF-8", fichero, "-"});
-    p.waitForFinished(30000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    std::vector<Palabra> r;
-    static const QRegularExpression re(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
-    for (auto it = re.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        r.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
-    }
-    return r;
-}
-
 TEST_F(Trabajos, PaginaPdfConLosTextosEnSuSitio)
 {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
@@ -558,7 +526,7 @@ TEST_F(Trabajos, PaginaPdfConLosTextosEnSuSitio)
     QTemporaryDir dir;
     const QString fichero = dir.filePath("tabla.pdf");
     QPrinter impresora(QPrinter::HighResolution);
-    PreparaPdf(impresora, fichero);
+    PreparaImpresoraPdf(impresora, fichero);
     SalidaImpresora real(impresora);
 
     // Una tabla más ancha que alta, con el valor de la derecha alineado a la derecha.
@@ -583,19 +551,21 @@ TEST_F(Trabajos, PaginaPdfConLosTextosEnSuSitio)
     const QPointF origen = impresora.pageLayout().paintRect(QPageLayout::Point).topLeft();
     const double aPuntos = 72.0 / impresora.resolution();
 
-    const auto palabras = PalabrasPdf(fichero);
+    const auto paginas = LeePdf(fichero);
+    ASSERT_FALSE(paginas.empty());
+    const auto palabras = paginas.front().Palabras();
     auto busca = [&](const QString& t) {
         for (const auto& p : palabras)
             if (p.texto == t)
-                return p;
+                return p.caja.topLeft();
         ADD_FAILURE() << "falta " << t.toStdString();
-        return Palabra{};
+        return QPointF();
     };
-    const Palabra pApoyo = busca("Apoyo");
-    const Palabra p125 = busca("12.5");
-    EXPECT_NEAR(pApoyo.xMin, origen.x() + (apoyo.L + m) * aPuntos, 1.5);
-    EXPECT_NEAR(p125.xMin, origen.x() + xValor * aPuntos, 1.5);
-    EXPECT_NEAR(pApoyo.yMin, origen.y() + (apoyo.T + m) * aPuntos, 4.0);
+    const QPointF pApoyo = busca("Apoyo");
+    const QPointF p125 = busca("12.5");
+    EXPECT_NEAR(pApoyo.x(), origen.x() + (apoyo.L + m) * aPuntos, 1.5);
+    EXPECT_NEAR(p125.x(), origen.x() + xValor * aPuntos, 1.5);
+    EXPECT_NEAR(pApoyo.y(), origen.y() + (apoyo.T + m) * aPuntos, 4.0);
     // Manda el ancho: la tabla queda centrada a lo alto, más abajo del décimo de la página.
     EXPECT_GT(apoyo.T, 0.1 * area.height());
 }
@@ -609,7 +579,7 @@ TEST_F(Trabajos, DocumentoDeVariasPaginasEnUnPdf)
     QTemporaryDir dir;
     const QString fichero = dir.filePath("tabla.pdf");
     QPrinter impresora(QPrinter::HighResolution);
-    PreparaPdf(impresora, fichero);
+    PreparaImpresoraPdf(impresora, fichero);
     SalidaImpresora real(impresora);
     std::vector<std::unique_ptr<VentanaConCabecera>> hojas;
     std::vector<QWidget*> paginas;
@@ -622,22 +592,15 @@ TEST_F(Trabajos, DocumentoDeVariasPaginasEnUnPdf)
     ASSERT_EQ(ImprimePaginas(paginas, real), ResultadoImpresion::Impresa);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"tabla.pdf"});
     const char* textos[] = {"uno", "dos", "tres"};
+    const auto leidas = LeePdf(fichero);
+    ASSERT_EQ(leidas.size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        QProcess p;
-        p.start("pdftotext", {"-f", QString::number(i + 1), "-l", QString::number(i + 1), "-enc",
-                              "UTF-8", fichero, "-"});
-        ASSERT_TRUE(p.waitForFinished(30000));
-        const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+        const QString texto = leidas[i].Texto();
         EXPECT_TRUE(texto.contains(textos[i])) << texto.toStdString();
         EXPECT_TRUE(texto.contains(QString("Página %1 de 3").arg(i + 1))) << texto.toStdString();
         for (int j = 0; j < 3; ++j)
             EXPECT_EQ(texto.contains(textos[j]), j == i) << texto.toStdString();
     }
-    QProcess info;
-    info.start("pdfinfo", {fichero});
-    ASSERT_TRUE(info.waitForFinished(30000));
-    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
-                    .contains(QRegularExpression("Pages: +3\n")));
 }
 
 TEST(ImagenVectorial, CopiarTomaDibujoYTamanoPropioPeroNoLaMarca)

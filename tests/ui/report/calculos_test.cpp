@@ -3,6 +3,8 @@
 #include "ui/report/calculos.h"
 
 #include "comun/interaccion_prueba.h"
+#include "comun/informe_prueba.h"
+#include "comun/palabras_pdf.h"
 #include "ui/comun/imagen_vectorial.h"
 #include "ui/printing/impresion.h"
 
@@ -30,28 +32,14 @@ namespace {
 // de zanja es la menor (28.876 kN/m) y con Fap 2.2 sale la clase 60.
 DatosCalculo Zanja2m()
 {
-    DatosCalculo d;
-    ValoresIniciales(d, nullptr);
-    d.Di = 0.6L;
-    d.Es = 0.075L;
-    d.De = 0.75L;
-    d.hr = 2;
-    d.b = 1;
-    d.Fap = 2.2L;
+    DatosCalculo d = ZanjaDe600();
     d.TipoApoyo = 10;
     return d;
 }
 
 TextosVentanaPrincipal Textos(const DatosCalculo& d)
 {
-    TextosVentanaPrincipal t;
-    t.Obra = {"Colector de pluviales", "Tramo 3"};
-    t.Seccion = {"Zanja tipo A"};
-    t.Cliente = {"Ayuntamiento"};
-    t.Relleno = TextosRelleno[d.TipoRelleno];
-    t.Base = TextosBase[d.TipoBase];
-    t.Trafico = TextosTrafico[d.TipoTrafico];
-    return t;
+    return TextosDe(d, {"Colector de pluviales", "Tramo 3"}, {"Zanja tipo A"}, {"Ayuntamiento"});
 }
 
 // Salida que anota cada trabajo y el estado de los botones mientras se imprime.
@@ -80,35 +68,7 @@ private:
     QImage medidas_;
 };
 
-struct Palabra {
-    QString texto;
-    double x0, y0, x1, y1;
-};
-
-// Palabras de la primera página de un PDF con su caja (pdftotext -bbox), y el
-// tamaño de la página en puntos.
-std::vector<Palabra> PalabrasPdf(const QString& pdf, QSizeF& pagina)
-{
-    QProcess p;
-    p.start("pdftotext", {"-enc", "UTF-8", "-bbox", pdf, "-"});
-    p.waitForFinished(20000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    const QRegularExpression rp(R"re(<page width="([\d.]+)" height="([\d.]+)")re");
-    const auto mp = rp.match(html);
-    pagina =
-        mp.hasMatch() ? QSizeF(mp.captured(1).toDouble(), mp.captured(2).toDouble()) : QSizeF();
-    const QRegularExpression rw(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    std::vector<Palabra> r;
-    for (auto it = rw.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        r.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                     m.captured(3).toDouble(), m.captured(4).toDouble()});
-    }
-    return r;
-}
-
-const Palabra* Busca(const std::vector<Palabra>& palabras, const QString& texto)
+const PalabraPdf* Busca(const std::vector<PalabraPdf>& palabras, const QString& texto)
 {
     for (const auto& w : palabras)
         if (w.texto == texto)
@@ -308,10 +268,7 @@ TEST(TCalculos, PaginaA4VerticalAl80PorCientoDelAltoYCentrada)
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath("memoria.pdf");
     QPrinter impresora(QPrinter::HighResolution);
-    impresora.setOutputFormat(QPrinter::PdfFormat);
-    impresora.setOutputFileName(pdf);
-    impresora.setPageSize(QPageSize(QPageSize::A4));
-    impresora.setPageOrientation(QPageLayout::Portrait);
+    PreparaImpresoraPdf(impresora, pdf);
     impresora.setPageMargins(QMarginsF(0, 0, 0, 0));
     SalidaImpresora salida(impresora);
     ASSERT_EQ(ImprimeVentana(v, salida), ResultadoImpresion::Impresa);
@@ -323,8 +280,10 @@ TEST(TCalculos, PaginaA4VerticalAl80PorCientoDelAltoYCentrada)
     EXPECT_TRUE(todo.contains(QRegularExpression("Clase mínima exigible: +Clase 60")));
     EXPECT_TRUE(todo.contains("qr= 28.876 kN/m"));
 
-    QSizeF pagina;
-    const auto palabras = PalabrasPdf(pdf, pagina);
+    const auto paginas = LeePdf(pdf);
+    ASSERT_FALSE(paginas.empty());
+    const QSizeF pagina = paginas.front().tamano;
+    const auto palabras = paginas.front().Palabras();
     ASSERT_NEAR(pagina.width(), 595.3, 1);
     ASSERT_NEAR(pagina.height(), 841.9, 1);
     // La ventana (308 × 449, sin marco fuera de pantalla) limita por el alto.
@@ -334,25 +293,25 @@ TEST(TCalculos, PaginaA4VerticalAl80PorCientoDelAltoYCentrada)
     EXPECT_NEAR(y0, 0.1 * pagina.height(), 0.5);
     // "Cálculos:" está en el borde izquierdo de la ventana, "Datos" también; el
     // título arriba del todo y "exigible:" en la última línea.
-    const Palabra* calculos = Busca(palabras, "Cálculos:");
-    const Palabra* titulo = Busca(palabras, "Cálculo");
-    const Palabra* exigible = Busca(palabras, "exigible:");
+    const PalabraPdf* calculos = Busca(palabras, "Cálculos:");
+    const PalabraPdf* titulo = Busca(palabras, "Cálculo");
+    const PalabraPdf* exigible = Busca(palabras, "exigible:");
     ASSERT_TRUE(calculos && titulo && exigible);
-    EXPECT_NEAR(calculos->x0, x0 + 2 * escala, 3);
-    EXPECT_NEAR(titulo->x0, x0 + 44 * escala + 2 * escala, 3);
-    EXPECT_NEAR(titulo->y0, y0 + 2 * escala, 6);
-    EXPECT_NEAR(calculos->y0, y0 + 303 * escala + 2 * escala, 6);
-    EXPECT_LT(exigible->y1, y0 + 449 * escala);
-    EXPECT_GT(exigible->y1, y0 + 431 * escala);
+    EXPECT_NEAR(calculos->caja.left(), x0 + 2 * escala, 3);
+    EXPECT_NEAR(titulo->caja.left(), x0 + 44 * escala + 2 * escala, 3);
+    EXPECT_NEAR(titulo->caja.top(), y0 + 2 * escala, 6);
+    EXPECT_NEAR(calculos->caja.top(), y0 + 303 * escala + 2 * escala, 6);
+    EXPECT_LT(exigible->caja.bottom(), y0 + 449 * escala);
+    EXPECT_GT(exigible->caja.bottom(), y0 + 431 * escala);
     // "qr= 28.876 kN/m", alineado a la derecha, empieza 1.1 veces su ancho a la
     // izquierda del borde derecho de su caja (236 + 65).
-    const Palabra* qr = Busca(palabras, "qr=");
+    const PalabraPdf* qr = Busca(palabras, "qr=");
     ASSERT_TRUE(qr);
-    const Palabra* unidad = nullptr;
+    const PalabraPdf* unidad = nullptr;
     for (const auto& w : palabras)
-        if (w.texto == "kN/m" && std::abs(w.y0 - qr->y0) < 1)
+        if (w.texto == "kN/m" && std::abs(w.caja.top() - qr->caja.top()) < 1)
             unidad = &w;
     ASSERT_TRUE(unidad);
-    const double ancho = unidad->x1 - qr->x0;
-    EXPECT_NEAR(qr->x0 + 1.1 * ancho, x0 + 301 * escala, 3);
+    const double ancho = unidad->caja.right() - qr->caja.left();
+    EXPECT_NEAR(qr->caja.left() + 1.1 * ancho, x0 + 301 * escala, 3);
 }

@@ -3,6 +3,7 @@
 // franjas de clase, guardando cada paso de hr como Real48.
 #include "ui/report/contenido_informe.h"
 
+#include "comun/informe_prueba.h"
 #include "engine/clase.h"
 #include "project/formato.h"
 #include "project/interaccion.h"
@@ -38,14 +39,7 @@ struct Contestador {
 // de arena arcillosa (λμ' 0.15, γ 19.2), base de suelo compacto y sin tráfico.
 DatosCalculo Registro()
 {
-    DatosCalculo d;
-    ValoresIniciales(d, nullptr);
-    d.Di = 0.6L;
-    d.Es = 0.075L;
-    d.De = 0.75L;
-    d.hr = 2;
-    d.b = 1;
-    d.Fap = 2.2L;
+    DatosCalculo d = ZanjaDe600();
     d.TipoApoyo = 3;
     d.TipoTrafico = Ninguna;
     return d;
@@ -53,12 +47,7 @@ DatosCalculo Registro()
 
 TextosVentanaPrincipal Textos(const DatosCalculo& d)
 {
-    TextosVentanaPrincipal t;
-    t.Obra = {"Colector general"};
-    t.Relleno = TextosRelleno[d.TipoRelleno];
-    t.Base = TextosBase[d.TipoBase];
-    t.Trafico = TextosTrafico[d.TipoTrafico];
-    return t;
+    return TextosDe(d, {"Colector general"});
 }
 
 ContenidoInforme Informe(DatosCalculo& d, Contestador& c)

@@ -5,6 +5,7 @@
 #include "ui/report/calculos.h"
 
 #include "comun/interaccion_prueba.h"
+#include "comun/informe_prueba.h"
 #include "comun/palabras_pdf.h"
 #include "ui/printing/impresion.h"
 
@@ -26,14 +27,7 @@ namespace {
 // las cargas de tráfico, puntual y de superficie valen 0.
 DatosCalculo Zanja()
 {
-    DatosCalculo d;
-    ValoresIniciales(d, nullptr);
-    d.Di = 0.6L;
-    d.Es = 0.075L;
-    d.De = 0.75L;
-    d.hr = 2;
-    d.b = 1;
-    d.Fap = 2.2L;
+    DatosCalculo d = ZanjaDe600();
     d.TipoApoyo = 3;
     d.TipoTrafico = Ninguna;
     d.AvisoComparacion = false;
@@ -82,16 +76,12 @@ struct Caso {
 
 TextosVentanaPrincipal Textos(const DatosCalculo& d)
 {
-    TextosVentanaPrincipal t;
     // Una línea de la obra más larga que su cuadro: en papel se corta en su borde.
-    t.Obra = {"Colector de pluviales del polígono industrial norte, fase 2", "Tramo 3",
-              "Calle Mayor", "600 m", "PK 1+200"};
-    t.Seccion = {"Zanja tipo A con entibación", "Talud 1:5"};
-    t.Cliente = {"Ayuntamiento", "Área de obras", "Expediente 12/2026"};
-    t.Relleno = TextosRelleno[d.TipoRelleno];
-    t.Base = TextosBase[d.TipoBase];
-    t.Trafico = TextosTrafico[d.TipoTrafico];
-    return t;
+    return TextosDe(d,
+                    {"Colector de pluviales del polígono industrial norte, fase 2", "Tramo 3",
+                     "Calle Mayor", "600 m", "PK 1+200"},
+                    {"Zanja tipo A con entibación", "Talud 1:5"},
+                    {"Ayuntamiento", "Área de obras", "Expediente 12/2026"});
 }
 
 // Un valor con su unidad: número seguido de la unidad en la misma línea.
@@ -130,9 +120,7 @@ TEST(MemoriaEnPdf, CadaInstalacionYCadaFormulaSinTextosMontadosNiPartidos)
 
         const QString pdf = dir.filePath(QString(c.formula) + ".pdf");
         QPrinter impresora(QPrinter::HighResolution);
-        impresora.setOutputFormat(QPrinter::PdfFormat);
-        impresora.setOutputFileName(pdf);
-        impresora.setPageSize(QPageSize(QPageSize::A4));
+        PreparaImpresoraPdf(impresora, pdf);
         SalidaImpresora salida(impresora);
         ASSERT_EQ(ImprimeVentana(v, salida), ResultadoImpresion::Impresa);
 

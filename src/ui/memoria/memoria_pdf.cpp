@@ -376,9 +376,8 @@ void PaginaGraficos(Compositor& k, const ContenidoMemoria& m)
     k.NuevaPagina();
     k.Titulo("Gráficos de cargas");
     k.Parrafo("Cargas de la instalación para alturas de relleno de 0.1 en 0.1 m, con los demás "
-              "datos de la "
-              "memoria. En terraplén con una clase de apoyo el factor de apoyo sigue a la altura "
-              "de relleno.");
+              "datos de la memoria. En terraplén con una clase de apoyo el factor de apoyo sigue "
+              "a la altura de relleno.");
     k.Espacio(3);
     const auto grafico = [](const ContenidoGrafico& g) {
         return [&g](QPainter& p, const QRectF& r) {
@@ -399,10 +398,8 @@ void PaginaDiametros(Compositor& k, const ContenidoMemoria& m)
     k.Titulo("Clases por diámetro y altura de relleno");
     k.Parrafo(
         "Carga de cálculo en kN/m² y clase mínima de cada tubo del catálogo (con su espesor "
-        "mínimo) para "
-        "cada altura de relleno, con la instalación, el relleno, la base, el apoyo y las cargas de "
-        "la "
-        "memoria" +
+        "mínimo) para cada altura de relleno, con la instalación, el relleno, la base, el apoyo "
+        "y las cargas de la memoria" +
         QString(t.terraplen
                     ? "."
                     : "; en zanja, con la anchura que propone el diálogo de anchura de zanja."));
@@ -440,8 +437,7 @@ void PaginaDiametros(Compositor& k, const ContenidoMemoria& m)
     }
     k.Espacio(2);
     k.Parrafo("En negrita, el tubo y la altura de relleno de los datos cuando están en la tabla. "
-              "Colores como en "
-              "la tabla de clases de la instalación.",
+              "Colores como en la tabla de clases de la instalación.",
               Letra(8, false, true));
 }
 

@@ -12,11 +12,9 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QSvgRenderer>
 
 #include <stdexcept>
 
@@ -29,21 +27,11 @@ constexpr int AltoVentana = 449;
 // Contexto de ayuda de la memoria de cálculo.
 constexpr int ContextoAyuda = 23;
 
-// Arial de la altura de carácter dada en píxeles (ui/comun/ventanas.h).
-QFont Arial(int altura, bool negrita = false, bool subrayada = false)
-{
-    return FuenteArial(altura, negrita, subrayada);
-}
-
 QString Q(const std::string& s)
 {
     return QString::fromStdString(s);
 }
 
-// Etiqueta en (x, y). Con ancho 0 toma el tamaño de su texto, en una línea, y dos
-// píxeles más de ancho: en papel el texto empieza tras un margen de dos píxeles
-// de pantalla a escala y debe seguir cabiendo en su caja. Con caja, reparte el
-// texto en líneas por los blancos y recorta lo que no cabe.
 // Etiqueta que, al repartir su texto en líneas, no separa un número de su
 // unidad (como el papel, ui/printing/impresion.h); su texto sigue siendo el de
 // la memoria.
@@ -61,6 +49,10 @@ protected:
     }
 };
 
+// Etiqueta en (x, y). Con ancho 0 toma el tamaño de su texto, en una línea, y dos
+// píxeles más de ancho: en papel el texto empieza tras un margen de dos píxeles
+// de pantalla a escala y debe seguir cabiendo en su caja. Con caja, reparte el
+// texto en líneas por los blancos y recorta lo que no cabe.
 QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int x, int y,
                  int ancho, int alto, const QFont& fuente, bool derecha = false)
 {
@@ -94,7 +86,7 @@ QPlainTextEdit* CuadroTexto(QWidget* padre, const QString& nombre, int x, int y,
     c->setFrameShape(QFrame::NoFrame);
     c->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     c->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    c->setFont(Arial(8));
+    c->setFont(FuenteArial(8));
     // Sin margen: el cuadro del cliente da justo para sus tres líneas.
     c->document()->setDocumentMargin(0);
     c->setFocusPolicy(Qt::NoFocus);
@@ -124,17 +116,6 @@ ImagenVectorial* Dibujo(QWidget* padre, const QString& nombre, ImagenVectorial::
     return d;
 }
 
-QIcon IconoSvg(const QString& recurso)
-{
-    QSvgRenderer svg(recurso);
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    svg.render(&p);
-    p.end();
-    return QIcon(pixmap);
-}
-
 QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto,
                    const QString& icono, int x, int y, int ancho, int alto)
 {
@@ -142,7 +123,7 @@ QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto,
     b->setObjectName(nombre);
     b->setFont(FuenteAltura("MS Sans Serif", 11, true));
     if (!icono.isEmpty())
-        b->setIcon(IconoSvg(icono));
+        b->setIcon(QIcon(icono));
     b->setAutoDefault(false);
     b->setDefault(false);
     b->setGeometry(x, y, ancho, alto);
@@ -185,8 +166,8 @@ std::map<std::string, QLabel*> EtiquetasPorNombre(QWidget& ventana,
 
 void TCalculos::CreaControles()
 {
-    const QFont titulo = Arial(11, true);
-    const QFont normal = Arial(8);
+    const QFont titulo = FuenteArial(11, true);
+    const QFont normal = FuenteArial(8);
 
     // Cabecera y datos de la obra.
     Etiqueta(this, "LTitulo", "Cálculo Mecánico de tubos de hormigón armado", 44, 0, 236, 16,
@@ -207,7 +188,7 @@ void TCalculos::CreaControles()
     LRelleno = Etiqueta(this, "LRelleno", "", 16, 236, 67, 29, normal);
     LBase = Etiqueta(this, "LBase", "", 0, 280, 81, 21, normal);
     Etiqueta(this, "LCroquis", "(Este croquis no representa proporciones reales)", 100, 304, 0, 0,
-             Arial(5));
+             FuenteArial(5));
     FrameCotas = Recuadro(this, "FrameCotas", 236, 156, 69, 149);
     const int filas[6] = {160, 172, 184, 196, 208, 220};
     Etiqueta(this, "LDe", "De=", 240, filas[0], 21, 13, normal);
@@ -252,18 +233,18 @@ void TCalculos::CreaControles()
     LPuntual = Etiqueta(this, "LPuntual", "", 24, 372, 209, 10, normal);
     LDQ3 = Etiqueta(this, "LDQ3", "", 240, 372, 61, 13, normal, true);
     LSup = Etiqueta(this, "LSup", "", 24, 384, 213, 10, normal);
-    LDQ4 = Etiqueta(this, "LDQ4", "", 240, 384, 61, 13, Arial(8, false, true), true);
+    LDQ4 = Etiqueta(this, "LDQ4", "", 240, 384, 61, 13, FuenteArial(8, false, true), true);
     Etiqueta(this, "LQtotal", "Qtotal=", 208, 400, 0, 0, normal);
     LDQtotal = Etiqueta(this, "LDQtotal", "", 236, 400, 65, 13, normal, true);
     // La línea de la carga de cálculo antes que los dos textos de su fracción.
     Etiqueta(this, "LCargaCalculo", "CARGA DE CÁLCULO =" + QString(28, ' ') + "=", 24, 412, 0, 0,
              normal);
-    Etiqueta(this, "LNumerador", "Qtotal · 1.5", 116, 408, 0, 0, Arial(8, false, true));
+    Etiqueta(this, "LNumerador", "Qtotal · 1.5", 116, 408, 0, 0, FuenteArial(8, false, true));
     Etiqueta(this, "LDenominador", "Fap · Di", 120, 416, 0, 0, normal);
     LDCarga = Etiqueta(this, "LDCarga", "", 176, 412, 97, 13, normal);
     Etiqueta(this, "LClaseMinima", "Clase mínima exigible:", 0, 431, 0, 0, titulo);
     FrameClase = Recuadro(this, "FrameClase", 128, 428, 65, 21);
-    LDres = Etiqueta(this, "LDres", "", 130, 431, 59, 14, Arial(11));
+    LDres = Etiqueta(this, "LDres", "", 130, 431, 59, 14, FuenteArial(11));
     LDhrMax = Etiqueta(this, "LDhrMax", "", 200, 428, 105, 21, normal);
 
     // Botones, que no se imprimen.

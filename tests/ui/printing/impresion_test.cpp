@@ -519,15 +519,25 @@ TEST_F(Trabajos, PdfSinFicheroFallaSinDejarLaImpresoraBloqueada)
     EXPECT_EQ(interaccion.De("Mensaje").size(), 1u);
 }
 
-TEST_F(Trabajos, PaginaPdfConLosTextosEnSuSitio)
-{
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        GTEST_SKIP() << "sin pdftotext";
+// Trabajos que salen, con el código de impresión de verdad, en un PDF A4
+// vertical de un directorio temporal, para leerlo de vuelta con pdftotext.
+class TrabajosEnPdf : public Trabajos {
+protected:
+    TrabajosEnPdf() { PreparaImpresoraPdf(impresora, fichero); }
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            GTEST_SKIP() << "sin pdftotext";
+    }
+
     QTemporaryDir dir;
     const QString fichero = dir.filePath("tabla.pdf");
-    QPrinter impresora(QPrinter::HighResolution);
-    PreparaImpresoraPdf(impresora, fichero);
-    SalidaImpresora real(impresora);
+    QPrinter impresora{QPrinter::HighResolution};
+    SalidaImpresora real{impresora};
+};
+
+TEST_F(TrabajosEnPdf, PaginaPdfConLosTextosEnSuSitio)
+{
 
     // Una tabla más ancha que alta, con el valor de la derecha alineado a la derecha.
     auto v = Ventana(530, 411, QColor(128, 0, 0));
@@ -572,15 +582,8 @@ TEST_F(Trabajos, PaginaPdfConLosTextosEnSuSitio)
 
 // Un documento de tres páginas en un PDF: un solo fichero con las tres, cada
 // texto en la suya y cada una con su número en el pie.
-TEST_F(Trabajos, DocumentoDeVariasPaginasEnUnPdf)
+TEST_F(TrabajosEnPdf, DocumentoDeVariasPaginasEnUnPdf)
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        GTEST_SKIP() << "sin pdftotext";
-    QTemporaryDir dir;
-    const QString fichero = dir.filePath("tabla.pdf");
-    QPrinter impresora(QPrinter::HighResolution);
-    PreparaImpresoraPdf(impresora, fichero);
-    SalidaImpresora real(impresora);
     std::vector<std::unique_ptr<VentanaConCabecera>> hojas;
     std::vector<QWidget*> paginas;
     for (const char* texto : {"uno", "dos", "tres"}) {

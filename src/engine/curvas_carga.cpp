@@ -19,6 +19,7 @@ CurvasCarga CalculaCurvasCarga(const DatosCalculo& d)
     long double C1 = 0.0L;
     CalculaClase(copia, copia.TipoRelleno, copia.Fap, C1);
     curvas.cargaActual = C1;
+    curvas.calculoValido = copia.TextoClase != TextoClaseError;
     curvas.alturaValida = AlturaValida(copia, C1);
 
     const long double hr = d.hr;

@@ -33,6 +33,7 @@ struct CurvasCarga {
     // Fap del registro (la que muestra la memoria).
     long double hrActual = 0.0L;
     long double cargaActual = 0.0L;
+    bool calculoValido = true; // el cálculo a esa altura no falló (su clase no es TextoClaseError)
     // La mayor altura válida de la memoria (AlturaValida), si la búsqueda la encuentra.
     std::optional<long double> alturaValida;
     // Zanja y zanja terraplenada comparan su carga de tierras con la del terraplén.

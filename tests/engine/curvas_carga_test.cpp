@@ -134,6 +134,8 @@ TEST(CurvasCarga, AlturasExtremasYFallos)
     ASSERT_EQ(c.puntos.size(), 100u);
     EXPECT_EQ(c.puntos[10].carga, 0.0L);
     EXPECT_EQ(c.puntos[10].qtotal, 0.0L);
+    EXPECT_FALSE(c.calculoValido);
+    EXPECT_TRUE(CalculaCurvasCarga(RegistroZanja()).calculoValido);
     EXPECT_FALSE(HayIndicadores());
 }
 

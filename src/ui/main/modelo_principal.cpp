@@ -1,6 +1,6 @@
 #include "ui/main/modelo_principal.h"
 
-#include "engine/apoyo_terraplen.h"
+#include "engine/altura_valida.h"
 #include "engine/catalogo.h"
 #include "project/formato.h"
 #include "project/interaccion.h"
@@ -254,8 +254,7 @@ void ModeloPrincipal::PasoTerraplen()
         return;
     if (d.De > 0.01L)
         d.n = d.h1r / d.De;
-    if (d.TipoApoyo <= 2)
-        d.Fap = FactorApoyoTerraplen(d.n, d.hr, d.De, d.TipoApoyo + 1);
+    d.Fap = FactorApoyoAltura(d);
     const std::uint8_t apoyo = d.TipoApoyo;
     Muestra(Campo::Fap, d.Fap);
     d.Fap = LeeReal(Texto(Campo::Fap)).valor;

@@ -102,11 +102,12 @@ ContenidoGrafico GraficoCargaCalculo(const CurvasCarga& c)
                             2,
                             {{x, 0}, {x, g.yMax}}});
     }
-    g.series.push_back({"hr = " + F(c.hrActual) + " m: " + F(c.cargaActual) + " kN/m²",
-                        EstiloSerie::Punto,
-                        Rojo,
-                        2,
-                        {{hr, carga}}});
+    // Un cálculo que falla deja la carga en 0: la marca no la da por buena.
+    const std::string valor = c.calculoValido
+                                  ? F(c.cargaActual) + " kN/m²"
+                                  : std::string("sin resultado (el cálculo no es válido)");
+    g.series.push_back(
+        {"hr = " + F(c.hrActual) + " m: " + valor, EstiloSerie::Punto, Rojo, 2, {{hr, carga}}});
     return g;
 }
 

@@ -105,6 +105,15 @@ TEST(GraficoCargaCalculo, AlturaValidaSoloDentroDelEje)
         EXPECT_EQ(n.find("Válido"), std::string::npos) << n;
 }
 
+TEST(GraficoCargaCalculo, UnCalculoQueFallaNoSeMarcaComoCarga)
+{
+    DatosCalculo d = Zanja2m();
+    d.Fap = 0; // "El valor de Fa es inapropiado": cargas 0
+    const ContenidoGrafico g = GraficoCargaCalculo(CalculaCurvasCarga(d));
+    EXPECT_NE(Serie(g, "hr = 2 m: sin resultado (el cálculo no es válido)"), nullptr)
+        << ::testing::PrintToString(Nombres(g));
+}
+
 TEST(GraficoCargas, SeriesDeLasCargasYAlternativaDelTerraplen)
 {
     DatosCalculo d = Zanja2m();

@@ -114,30 +114,42 @@ public:
         const bool terraplen = m_.formula == "Formula2" || m_.formula == "Formula3";
         const bool encima = m_.formula == "Formula3" || m_.formula == "Formula5";
         const std::string ho = i_["LDH0"].visible ? Numero(i_, "LDH0", {}, " m.") : std::string();
+        // Con hr nula, o sin b (De en terraplén), el coeficiente es una división
+        // por 0: tampoco se iguala al 0 que deja el cálculo.
+        const bool sinCoeficiente =
+            !valido && (d_.hr == 0.0L || (terraplen ? d_.De : d_.b) == 0.0L);
+        const auto coeficiente = [&](long double x) {
+            return sinCoeficiente ? igual({}, "") : " = " + F(x);
+        };
         if (zanja) {
             l.push_back("qr = Cz · γ · hr · b");
-            l.push_back("Cz = (1 − e^(−2·λμ'·hr/b)) / (2·λμ'·hr/b) = " + F(c.Cz));
+            l.push_back("Cz = (1 − e^(−2·λμ'·hr/b)) / (2·λμ'·hr/b)" + coeficiente(c.Cz));
         } else if (terraplen) {
             l.push_back("qr = Ct · γ · hr · De");
             l.push_back(encima ? "Para hr > ho: Ct = (e^(2·λμ'·ho/De) − 1) / (2·λμ'·hr/De) + "
-                                 "((hr − ho)/hr) · e^(2·λμ'·ho/De) = " +
-                                     F(c.Ct)
-                               : "Para hr ≤ ho: Ct = (e^(2·λμ'·hr/De) − 1) / (2·λμ'·hr/De) = " +
-                                     F(c.Ct));
+                                 "((hr − ho)/hr) · e^(2·λμ'·ho/De)" +
+                                     coeficiente(c.Ct)
+                               : "Para hr ≤ ho: Ct = (e^(2·λμ'·hr/De) − 1) / (2·λμ'·hr/De)" +
+                                     coeficiente(c.Ct));
         } else {
             l.push_back("qr = Czt · γ · hr · b");
             l.push_back(encima ? "Para hr > ho: Czt = (1 − e^(−2·λμ'·ho/b)) / (2·λμ'·hr/b) + "
-                                 "((hr − ho)/hr) · e^(−2·λμ'·ho/b) = " +
-                                     F(c.Czt)
-                               : "Para hr ≤ ho: Czt = (1 − e^(−2·λμ'·hr/b)) / (2·λμ'·hr/b) = " +
-                                     F(c.Czt));
+                                 "((hr − ho)/hr) · e^(−2·λμ'·ho/b)" +
+                                     coeficiente(c.Czt)
+                               : "Para hr ≤ ho: Czt = (1 − e^(−2·λμ'·hr/b)) / (2·λμ'·hr/b)" +
+                                     coeficiente(c.Czt));
         }
         std::string datos = "con λμ' = " + lm + ", γ = " + g + " kN/m³, hr = " + hr + " m";
         datos += terraplen ? ", De = " + De + " m" : ", b = " + b + " m";
         if (!ho.empty())
             datos += ", ho = " + ho + " m (plano de igual asiento, según norma)";
         l.push_back(datos);
-        const std::string coef = zanja ? F(c.Cz) : terraplen ? F(c.Ct) : F(c.Czt);
+        const std::string coef = sinCoeficiente ? (zanja       ? "Cz"
+                                                   : terraplen ? "Ct"
+                                                               : "Czt")
+                                 : zanja        ? F(c.Cz)
+                                 : terraplen    ? F(c.Ct)
+                                                : F(c.Czt);
         l.push_back("qr = " + coef + " · " + g + " · " + hr + " · " + (terraplen ? De : b) +
                     igual(qr, " kN/m"));
         m_.cargas.push_back(std::move(tierras));

@@ -167,6 +167,15 @@ TEST(CalculaMemoria, FormulaDelRellenoReglaDeLaMenorYAvisos)
     EXPECT_EQ(f.cargas[5].lineas.back(),
               "q = 0 · 1.5 / (0 · 0.6) (sin resultado: el cálculo no es válido)");
     EXPECT_EQ(f.cargas[5].resultado, "0 kN/m2");
+    // Con hr 0 el coeficiente de Marston es una división por 0: tampoco vale 0.
+    DatosCalculo sinAltura = casos[0].d;
+    sinAltura.hr = 0;
+    const ContenidoMemoria h = CalculaMemoria(sinAltura, Textos(sinAltura));
+    EXPECT_EQ(h.clase, "Error");
+    EXPECT_EQ(h.cargas[0].lineas[1],
+              "Cz = (1 − e^(−2·λμ'·hr/b)) / (2·λμ'·hr/b) (sin resultado: el cálculo no es válido)");
+    EXPECT_EQ(h.cargas[0].lineas.back(),
+              "qr = Cz · 19.2 · 0 · 1 (sin resultado: el cálculo no es válido)");
 }
 
 TEST(NombreApoyo, ComoLosDialogosDeApoyo)

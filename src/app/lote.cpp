@@ -27,6 +27,7 @@
 namespace {
 
 constexpr const char* NombrePrograma = "calculo-tubos";
+constexpr const char* TextoFalloSalidaLote = "no se pudo escribir la salida estándar";
 
 // Lo que sale de un fichero: su estado y, si se leyó y se calculó, el
 // contenido de la memoria, de la tabla o de la tabla por diámetros, con el
@@ -229,6 +230,11 @@ int Ejecuta(const PeticionLote& p, std::ostream& salida, std::ostream& errores)
         j.CierraLista();
     salida << j.Resultado() << '\n';
     salida.flush();
+    // Una salida que no se pudo escribir entera (disco lleno) no es un resultado.
+    if (!salida) {
+        errores << NombrePrograma << ": " << TextoFalloSalidaLote << '\n';
+        return EstadoLoteFallido;
+    }
     return estado;
 }
 

@@ -487,6 +487,17 @@ TEST(LotePdf, UnPdfQueNoCabeEnteroFallaYNoTocaElFicheroQueHabia)
     EXPECT_FALSE(QFileInfo("/dev/full").isFile());
 }
 
+// Un JSON que no llega entero a la salida (disco lleno) no se da por escrito.
+TEST(LoteSalida, UnaSalidaQueNoSePuedeEscribirFalla)
+{
+    std::ostream rota(nullptr); // toda escritura falla, como en /dev/full
+    std::ostringstream errores;
+    EXPECT_EQ(
+        EjecutaLineaOrdenes({"calculo-tubos", "--tabla", Fixture("zanja.txt")}, rota, errores),
+        EstadoLoteFallido);
+    EXPECT_EQ(errores.str(), "calculo-tubos: no se pudo escribir la salida estándar\n");
+}
+
 TEST(LoteLectura, EntradaEstandarConGuionYControlesALaVista)
 {
     const QByteArray zanja = LeeFichero(Fixture("zanja.txt"));

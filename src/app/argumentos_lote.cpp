@@ -47,8 +47,8 @@ const char* const TextoAyudaLote =
     "  0  sin errores de lectura\n"
     "  1  con errores de lectura; el fichero se ha leído\n"
     "  2  el fichero no se puede abrir, no es un fichero de datos o tiene un número\n"
-    "     fuera de rango, o no se pudo escribir el PDF o la salida estándar; nada por\n"
-    "     la salida estándar\n"
+    "     fuera de rango, o no se pudo escribir el PDF o la salida estándar; con un\n"
+    "     solo fichero, nada por la salida estándar\n"
     "  3  uso incorrecto\n";
 
 std::optional<std::string> LeeArgumentosLote(const QStringList& argumentos, PeticionLote& p)

@@ -26,9 +26,8 @@
 // EstadoLoteConErrores con errores de lectura y el fichero leído;
 // EstadoLoteFallido cuando el fichero no se puede abrir, su primera línea no es
 // la cabecera, un número se sale del rango de Real48 o no se pudo escribir el
-// PDF (nada por la salida estándar), y cuando la salida estándar no se pudo
-// escribir entera (disco lleno); EstadoLoteUsoIncorrecto con argumentos
-// que no valen.
+// PDF o la salida estándar entera (disco lleno); con un solo fichero, nada por
+// la salida estándar. EstadoLoteUsoIncorrecto con argumentos que no valen.
 //
 // Con varios ficheros, cada uno se lee y se calcula como si fuera el único y la
 // salida es una lista JSON con el objeto de cada uno, en su orden, que lleva

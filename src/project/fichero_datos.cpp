@@ -17,6 +17,8 @@
 #include <optional>
 #include <set>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -125,9 +127,11 @@ QByteArray AWindows1252(const std::string& texto)
     return r;
 }
 
-std::string DeWindows1252(const QByteArray& bytes)
+// Bytes Windows-1252 a texto UTF-8 con un decodificador de esa página, que se
+// repone antes de cada texto.
+std::string DeWindows1252(QStringDecoder& decodificador, QByteArrayView bytes)
 {
-    QStringDecoder decodificador(Codificacion);
+    decodificador.resetState();
     const QString s = decodificador.decode(bytes);
     return s.toStdString();
 }
@@ -328,7 +332,9 @@ public:
         if (fin > posicion_ && contenido_[fin - 1] == '\r')
             --fin;
         // Solo se toman los primeros caracteres de una línea larga.
-        linea = DeWindows1252(contenido_.mid(posicion_, std::min(fin - posicion_, LargoLinea)));
+        linea = DeWindows1252(
+            decodificador_,
+            QByteArrayView(contenido_).sliced(posicion_, std::min(fin - posicion_, LargoLinea)));
         posicion_ = siguiente;
         return true;
     }
@@ -343,6 +349,8 @@ private:
     QByteArray contenido_;
     qsizetype posicion_ = 0;
     bool falloPendiente_ = false;
+    // Uno para todas las líneas: abrir un decodificador cuesta más que decodificar una.
+    QStringDecoder decodificador_{Codificacion};
 };
 
 // Comparación que solo iguala las letras a-z con A-Z; cualquier otro carácter,
@@ -647,8 +655,15 @@ ResultadoFichero LeeAbierto(DatosCalculo& d, VentanaFichero& ventana, QFile& fic
 ResultadoFichero LeeDatos(DatosCalculo& d, VentanaFichero& ventana, const std::string& ruta,
                           const ManejadorErrorLectura& manejador)
 {
-    QFile fichero(QString::fromStdString(ruta));
-    const bool abierto = fichero.open(QIODevice::ReadOnly);
+    // Por los bytes de la ruta, sean o no UTF-8 (un QString no los guarda
+    // todos); una carpeta no se abre, como con QFile::open.
+    QFile fichero;
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat estado {};
+    bool abierto = fd >= 0 && ::fstat(fd, &estado) == 0 && !S_ISDIR(estado.st_mode) &&
+                   fichero.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    if (fd >= 0 && !abierto)
+        ::close(fd);
     return LeeAbierto(d, ventana, fichero, abierto, ruta, manejador);
 }
 

@@ -11,13 +11,16 @@ void Escape(std::string& r, const char* formato, unsigned valor)
     r += s;
 }
 
-// Largo de la secuencia UTF-8 válida que empieza en i; 0 si no la hay.
+} // namespace
+
 std::size_t LargoUtf8(std::string_view t, std::size_t i)
 {
     const auto b = [&](std::size_t k) { return static_cast<unsigned char>(t[k]); };
     const unsigned c = b(i);
     std::size_t n = 0;
     unsigned minimo = 0;
+    if (c < 0x80)
+        return 1;
     if (c >= 0xC2 && c <= 0xDF) {
         n = 2;
         minimo = 0x80;
@@ -42,8 +45,6 @@ std::size_t LargoUtf8(std::string_view t, std::size_t i)
         return 0;
     return n;
 }
-
-} // namespace
 
 std::string TextoVisible(std::string_view texto)
 {

@@ -11,5 +11,10 @@
 // resto, letras acentuadas incluidas, queda tal cual.
 std::string TextoVisible(std::string_view texto);
 
+// Largo en bytes de la secuencia UTF-8 válida que empieza en el byte i del texto
+// (1 a 4); 0 si ahí no empieza ninguna (byte suelto, secuencia cortada o larga
+// de más, suplente).
+std::size_t LargoUtf8(std::string_view texto, std::size_t i);
+
 // Número de caracteres de un texto UTF-8 (los bytes que no son de continuación).
 std::size_t CaracteresUtf8(std::string_view texto);

@@ -41,6 +41,7 @@ add_custom_command(
 add_custom_target(ficheros_paquete ALL DEPENDS ${PAQUETE_PNG} ${PAQUETE_SALIDA}/calculo-tubos.1.gz)
 
 install(TARGETS calculo-tubos RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS calculo-tubos-ventanas RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/calculo-tubos)
 install(FILES ${PAQUETE_FUENTES}/calculo-tubos.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PAQUETE_ICONO} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
   RENAME calculo-tubos.svg)

@@ -1,5 +1,7 @@
 #include "app/escritor_json.h"
 
+#include "project/texto_visible.h"
+
 #include <cstdio>
 
 void EscritorJson::Clave(const std::string& clave)
@@ -91,8 +93,8 @@ void EscritorJson::NuevaLinea()
 void EscritorJson::Cadena(const std::string& s)
 {
     texto_ += '"';
-    for (const char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
         switch (c) {
         case '"': texto_ += "\\\""; break;
         case '\\': texto_ += "\\\\"; break;
@@ -104,8 +106,16 @@ void EscritorJson::Cadena(const std::string& s)
                 char u[8];
                 std::snprintf(u, sizeof u, "\\u%04x", c);
                 texto_ += u;
+            } else if (const std::size_t n = LargoUtf8(s, i); n == 0) {
+                // Un byte que no es UTF-8 (un nombre de fichero dado así), como el
+                // suplente U+DC80 + byte: quien lo lea con "surrogateescape" tiene
+                // los bytes dados.
+                char u[8];
+                std::snprintf(u, sizeof u, "\\udc%02x", c);
+                texto_ += u;
             } else {
-                texto_ += ch; // UTF-8 tal cual
+                texto_.append(s, i, n); // UTF-8 tal cual
+                i += n - 1;
             }
         }
     }

@@ -1,21 +1,20 @@
 #include "app/lote.h"
 
+#include "app/argumentos_bytes.h"
 #include "app/argumentos_lote.h"
 #include "app/interaccion_lote.h"
 #include "app/json_lote.h"
 #include "app/lote_diametros.h"
 #include "app/lote_memoria.h"
-#include "app/pdf_lote.h"
+#include "app/lote_ventanas.h"
 #include "project/datos_calculo.h"
 #include "project/fichero_datos.h"
 #include "project/texto_visible.h"
 #include "ui/main/modelo_principal.h"
 #include "ui/memoria/contenido_memoria.h"
-#include "ui/printing/impresion.h"
+#include "ui/printing/impresion.h" // TextoFalloImpresora
 #include "ui/report/contenido_informe.h"
-#include "ui/report/calculos.h"
 #include "ui/results/textos_resultados.h"
-#include "ui/results/ventana_resultados.h"
 #include "engine/tabla_diametros.h"
 
 #include <algorithm>
@@ -42,10 +41,10 @@ struct SalidaFichero {
 };
 
 // Los miembros del objeto JSON de un fichero calculado.
-void MiembrosJson(EscritorJson& j, const SalidaFichero& f)
+void MiembrosJson(EscritorJson& j, const SalidaFichero& f, const VentanasLote* ventanas)
 {
     if (f.memoria)
-        MiembrosMemoriaJson(j, *f.memoria);
+        ventanas->miembrosMemoria(j, *f.memoria);
     else if (f.informe)
         MiembrosInformeJson(j, *f.informe, f.datos);
     else if (f.tabla)
@@ -57,8 +56,9 @@ void MiembrosJson(EscritorJson& j, const SalidaFichero& f)
 // Un fichero, leído y calculado como en un programa recién arrancado.
 class Lote {
 public:
-    Lote(const PeticionLote& p, const QString& fichero, std::ostream& errores)
-        : p_(p), errores_(errores), fichero_(fichero.toStdString())
+    Lote(const PeticionLote& p, const QString& fichero, std::ostream& errores,
+         const VentanasLote* ventanas)
+        : p_(p), errores_(errores), fichero_(BytesArgumento(fichero)), ventanas_(ventanas)
     {
     }
 
@@ -80,8 +80,9 @@ public:
             return salida;
         if (p_.memoria) {
             ContenidoMemoria memoria;
-            if (const auto fallo = MemoriaLote(d, ventana.TextosMemoria(), p_.pdf, memoria)) {
-                Escribe(fallo->enPdf ? p_.pdf->toStdString() : fichero_, 0, fallo->texto);
+            if (const auto fallo =
+                    ventanas_->memoria(d, ventana.TextosMemoria(), p_.pdf, memoria)) {
+                Escribe(fallo->enPdf ? BytesArgumento(*p_.pdf) : fichero_, 0, fallo->texto);
                 return salida;
             }
             salida.memoria = std::move(memoria);
@@ -92,14 +93,16 @@ public:
         } else if (p_.diametros) {
             const auto obra = ventana.LineasTexto(AreaTexto::Obra);
             TablaDiametros tabla;
-            if (!Impreso(TablaDiametrosLote(d, obra.empty() ? std::string() : obra.front(), p_.pdf,
-                                            tabla)))
+            if (!p_.pdf)
+                tabla = CalculaTablaDiametros(d);
+            else if (!Impreso(ventanas_->diametros(d, obra.empty() ? std::string() : obra.front(),
+                                                   p_.pdf, tabla)))
                 return salida;
             salida.diametros = std::move(tabla);
         } else {
             const auto obra = ventana.LineasTexto(AreaTexto::Obra);
             if (p_.pdf &&
-                !Imprime(*TablaSinPantalla(d, obra.empty() ? std::string() : obra.front())))
+                !Impreso(ventanas_->tabla(d, obra.empty() ? std::string() : obra.front(), *p_.pdf)))
                 return salida;
             salida.tabla = ContenidoResultados(d);
         }
@@ -136,12 +139,11 @@ private:
     {
         ContenidoInforme contenido;
         if (p_.pdf) {
-            TCalculos informe(textos, Datos());
-            MuestraSinPantalla(informe);
+            const auto informe = ventanas_->informe(textos, Datos());
             interaccion_.SacaMensajes(); // su pregunta queda en el contenido
-            if (Falla(fichero_) || !Imprime(informe))
+            if (Falla(fichero_) || !Impreso(informe->Imprime(*p_.pdf)))
                 return std::nullopt;
-            return informe.Contenido();
+            return informe->Contenido();
         }
         try {
             contenido = CalculaInforme(Datos(), textos,
@@ -156,8 +158,6 @@ private:
         return contenido;
     }
 
-    bool Imprime(QWidget& ventana) { return Impreso(ImprimePdf(ventana, *p_.pdf)); }
-
     // Tras imprimir el PDF (o sin PDF que imprimir): si no se pudo, escribe el porqué.
     bool Impreso(const std::optional<std::string>& fallo)
     {
@@ -170,7 +170,7 @@ private:
         else if (mensajes.empty())
             mensajes = {TextoFalloImpresora};
         for (const std::string& m : mensajes)
-            Escribe(p_.pdf->toStdString(), 0, m);
+            Escribe(BytesArgumento(*p_.pdf), 0, m);
         return false;
     }
 
@@ -197,6 +197,7 @@ private:
     const PeticionLote& p_;
     std::ostream& errores_;
     const std::string fichero_;
+    const VentanasLote* ventanas_;
     InteraccionLote interaccion_;
     int erroresLectura_ = 0;
 };
@@ -204,7 +205,8 @@ private:
 // Cada fichero por su orden. Con uno solo, su objeto (nada si falla); con
 // varios, una lista con el objeto de cada uno, que lleva delante "fichero" y
 // "estado". El estado de salida es el mayor de los de los ficheros.
-int Ejecuta(const PeticionLote& p, std::ostream& salida, std::ostream& errores)
+int Ejecuta(const PeticionLote& p, std::ostream& salida, std::ostream& errores,
+            const VentanasLote* ventanas)
 {
     EscritorJson j;
     int estado = EstadoLoteCorrecto;
@@ -212,18 +214,18 @@ int Ejecuta(const PeticionLote& p, std::ostream& salida, std::ostream& errores)
     if (varios)
         j.AbreLista();
     for (const QString& fichero : p.ficheros) {
-        const SalidaFichero f = Lote(p, fichero, errores).Ejecuta();
+        const SalidaFichero f = Lote(p, fichero, errores, ventanas).Ejecuta();
         estado = std::max(estado, f.estado);
         if (!varios && f.estado == EstadoLoteFallido)
             return estado;
         j.AbreObjeto();
         if (varios) {
             j.Clave("fichero");
-            j.Texto(fichero.toStdString());
+            j.Texto(BytesArgumento(fichero));
             j.Clave("estado");
             j.Entero(f.estado);
         }
-        MiembrosJson(j, f);
+        MiembrosJson(j, f, ventanas);
         j.CierraObjeto();
     }
     if (varios)
@@ -258,7 +260,22 @@ void PreparaLineaOrdenes()
     });
 }
 
-int EjecutaLineaOrdenes(const QStringList& argumentos, std::ostream& salida, std::ostream& errores)
+bool PideVentanas(const QStringList& argumentos)
+{
+    PeticionLote p;
+    return !LeeArgumentosLote(argumentos, p) && (p.pdf || p.memoria);
+}
+
+int EjecutaLineaOrdenesSinVentanas(int argc, char** argv, std::ostream& salida,
+                                   std::ostream& errores)
+{
+    // Sin QCoreApplication: nada de lo que hace la necesita (ni un bucle de
+    // eventos ni la carpeta del programa) y crearla cuesta lo que el cálculo.
+    return EjecutaLineaOrdenesCon(ArgumentosDeBytes(argc, argv), salida, errores, nullptr);
+}
+
+int EjecutaLineaOrdenesCon(const QStringList& argumentos, std::ostream& salida,
+                           std::ostream& errores, const VentanasLote* ventanas)
 {
     PeticionLote p;
     if (const auto uso =
@@ -275,8 +292,12 @@ int EjecutaLineaOrdenes(const QStringList& argumentos, std::ostream& salida, std
         salida << TextoVersion << '\n';
         return EstadoLoteCorrecto;
     }
+    if (!ventanas && (p.pdf || p.memoria)) {
+        errores << NombrePrograma << ": " << TextoSinVentanas << '\n';
+        return EstadoLoteFallido;
+    }
     try {
-        return Ejecuta(p, salida, errores);
+        return Ejecuta(p, salida, errores, ventanas);
     } catch (const std::exception& e) {
         errores << NombrePrograma << ": " << TextoVisible(e.what()) << '\n';
         return EstadoLoteFallido;

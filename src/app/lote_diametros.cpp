@@ -1,8 +1,7 @@
 #include "app/lote_diametros.h"
 
-#include "app/pdf_lote.h"
 #include "engine/tabla_diametros.h"
-#include "ui/results/resultado_diametros.h"
+#include "engine/resultados.h"
 
 #include <cmath>
 
@@ -47,25 +46,4 @@ void MiembrosTablaDiametrosJson(EscritorJson& j, const TablaDiametros& t)
         j.CierraLista();
     }
     j.CierraLista();
-}
-
-std::optional<std::string> TablaDiametrosLote(const DatosCalculo& d, const std::string& obra,
-                                              const std::optional<QString>& pdf,
-                                              TablaDiametros& tabla)
-{
-    if (!pdf) {
-        tabla = CalculaTablaDiametros(d);
-        return std::nullopt;
-    }
-    TResultadoDiametros ventana(d);
-    ventana.PonObra(obra);
-    MuestraSinPantalla(ventana);
-    const auto hojas = ventana.PaginasImpresion();
-    std::vector<QWidget*> paginas;
-    for (const auto& hoja : hojas)
-        paginas.push_back(hoja.get());
-    if (auto fallo = ImprimePdf(paginas, *pdf, OrientacionImpresion(*hojas.front())))
-        return fallo;
-    tabla = ventana.Tabla();
-    return std::nullopt;
 }

@@ -1,8 +1,10 @@
-// Arranque del programa. Sin argumentos: título de la aplicación y fichero de
-// ayuda, ventana principal, ventana de presentación y bucle de eventos hasta
-// que se cierra la ventana principal; con un fichero de datos como único
-// argumento, además lo abre tras la presentación (app/arranque.h). Con
-// opciones: el uso por lotes (app/lote.h), sin pantalla y sin ninguna ventana.
+// calculo-tubos-ventanas: el programa con sus ventanas, que calculo-tubos
+// (main.cpp) ejecuta en su lugar para todo lo que las necesita. Sin argumentos:
+// título de la aplicación y fichero de ayuda, ventana principal, ventana de
+// presentación y bucle de eventos hasta que se cierra la ventana principal; con
+// un fichero de datos como único argumento, además lo abre tras la presentación
+// (app/arranque.h). Con opciones: el uso por lotes (app/lote.h), sin pantalla y
+// sin mostrar ninguna ventana.
 #include "app/aplicacion.h"
 #include "app/arranque.h"
 #include "app/interaccion_qt.h"
@@ -14,15 +16,19 @@
 #include "ui/main/ventana_principal.h"
 
 #include <iostream>
+#include <optional>
+#include <string>
 
 int main(int argc, char** argv)
 {
     if (PideLineaOrdenes(argc, argv)) {
         PreparaLineaOrdenes();
-        Aplicacion app(argc, argv);
-        return EjecutaLineaOrdenes(QCoreApplication::arguments(), std::cout, std::cerr);
+        return EjecutaLineaOrdenes(argc, argv, std::cout, std::cerr);
     }
 
+    // El fichero dado, por sus bytes, antes de que la aplicación lea los argumentos.
+    const std::optional<std::string> fichero =
+        argc == 2 ? std::optional<std::string>(argv[1]) : std::nullopt;
     Aplicacion app(argc, argv);
     InteraccionQt interaccion;
     PonInteraccion(&interaccion);
@@ -36,8 +42,8 @@ int main(int argc, char** argv)
         ConectaPrograma(ventana);
         auto* primera = new TPrimera(&ventana); // se destruye después de "Continuar"
         ventana.PonPresentacion(primera);
-        if (const QStringList argumentos = QCoreApplication::arguments(); argumentos.size() == 2)
-            AbreTrasPresentacion(ventana, *primera, argumentos[1]);
+        if (fichero)
+            AbreTrasPresentacion(ventana, *primera, *fichero);
         ventana.show();
         codigo = app.exec();
     }

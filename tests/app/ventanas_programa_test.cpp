@@ -30,6 +30,8 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <string>
 #include <tuple>
 #include <vector>
@@ -209,7 +211,7 @@ Apertura Resultado(const InteraccionPrueba& io, const TForm1& f)
 }
 
 // El programa arrancado con `ruta`: presentación, "Continuar" y la apertura.
-Apertura AlArrancarCon(const QString& ruta, std::deque<int> respuestas)
+Apertura AlArrancarCon(const std::string& ruta, std::deque<int> respuestas)
 {
     InteraccionPrueba io;
     io.respuestas = std::move(respuestas);
@@ -279,7 +281,7 @@ TEST(FicheroAlArrancar, SeAbreTrasLaPresentacionComoConLaOrdenAbrir)
         SCOPED_TRACE(c.ruta.toStdString() + " " + std::to_string(c.respuestas.size()));
         const Apertura menu = PorElMenu(c.ruta, c.respuestas);
         EXPECT_EQ(menu.llamadas, c.llamadas);
-        const Apertura arranque = AlArrancarCon(c.ruta, c.respuestas);
+        const Apertura arranque = AlArrancarCon(c.ruta.toStdString(), c.respuestas);
         EXPECT_EQ(arranque.llamadas, menu.llamadas);
         EXPECT_EQ(arranque.nombreFichero, menu.nombreFichero);
         EXPECT_EQ(arranque.titulo, menu.titulo);
@@ -294,6 +296,19 @@ TEST(FicheroAlArrancar, SeAbreTrasLaPresentacionComoConLaOrdenAbrir)
     EXPECT_TRUE(relativa.llamadas.empty());
     EXPECT_EQ(relativa.nombreFichero, QDir::toNativeSeparators(correcto).toStdString());
     EXPECT_TRUE(relativa.titulo.endsWith("[" + correcto + "]")) << relativa.titulo.toStdString();
+
+    // Un nombre que no es UTF-8 (Latin-1) se abre por sus bytes.
+    const std::string latin1 = "tuber\xed"
+                               "a.txt";
+    QFile obra(correcto);
+    ASSERT_TRUE(obra.open(QIODevice::ReadOnly));
+    std::ofstream(dir.path().toStdString() + '/' + latin1, std::ios::binary)
+        << obra.readAll().toStdString();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const Apertura noUtf8 = AlArrancarCon(latin1, {});
+    QDir::setCurrent(actual);
+    EXPECT_TRUE(noUtf8.llamadas.empty());
+    EXPECT_EQ(noUtf8.nombreFichero, dir.path().toStdString() + '/' + latin1);
 }
 
 TEST(VisorAyuda, AbreElFicheroEnElAnclaDelContexto)

@@ -62,6 +62,11 @@ for clave in '"ventana"' '"TextoClase"' '"LDQtotal"'; do
     esperada=$(grep -m1 "$clave" "$pruebas/app/datos/zanja.informe.json")
     grep -qF -- "$esperada" "$salida" || falla "falta $esperada en la memoria"
 done
+# Lo que necesita las ventanas lo hace el programa con ventanas instalado al lado.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$programa" --tabla "$pruebas/app/datos/zanja.txt" --pdf "$tmp/tabla.pdf" >/dev/null 2>"$tmp/errores" ||
+    falla "--pdf: $(cat "$tmp/errores")"
+[ "$(head -c 5 "$tmp/tabla.pdf")" = "%PDF-" ] || falla "--pdf no escribe el PDF"
 version=$("$programa" --version)
 [ "$version" = "Versión 1.7" ] || falla "--version dice $version"
 echo "instalación correcta: $pngs PNG del icono"

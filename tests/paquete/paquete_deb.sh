@@ -19,7 +19,7 @@ fi
 [ -f "$deb" ] || falla "no hay paquete $deb"
 
 ficheros=$(dpkg-deb -c "$deb" | awk '{print $NF}')
-for f in ./usr/bin/calculo-tubos \
+for f in ./usr/bin/calculo-tubos ./usr/libexec/calculo-tubos/calculo-tubos-ventanas \
          ./usr/share/applications/calculo-tubos.desktop \
          ./usr/share/icons/hicolor/scalable/apps/calculo-tubos.svg \
          ./usr/share/icons/hicolor/48x48/apps/calculo-tubos.png \
@@ -28,7 +28,7 @@ for f in ./usr/bin/calculo-tubos \
     grep -qxF -- "$f" <<<"$ficheros" || falla "el paquete no tiene $f"
 done
 # Nada fuera de /usr ni de lo que el programa instala.
-otros=$(grep -v -e '^\./usr/$' -e '^\./usr/bin/' -e '^\./usr/share/applications/' -e '^\./usr/share/icons/' \
+otros=$(grep -v -e '^\./usr/$' -e '^\./usr/bin/' -e '^\./usr/libexec/' -e '^\./usr/share/applications/' -e '^\./usr/share/icons/' \
     -e '^\./usr/share/metainfo/' -e '^\./usr/share/man/' -e '^\./usr/share/$' <<<"$ficheros" || true)
 [ -z "$otros" ] || falla "ficheros de más en el paquete: $otros"
 

@@ -5,17 +5,20 @@
 QString ArgumentoDeBytes(const std::string& bytes)
 {
     QString r;
-    r.reserve(static_cast<qsizetype>(bytes.size()));
+    std::size_t desde = 0; // comienzo del tramo de UTF-8 válido en curso
+    const auto tramo = [&](std::size_t hasta) {
+        r += QString::fromUtf8(bytes.data() + desde, static_cast<qsizetype>(hasta - desde));
+    };
     for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t n = LargoUtf8(bytes, i);
-        if (n == 0) {
-            r += QChar(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(bytes[i])));
-            ++i;
-        } else {
-            r += QString::fromUtf8(bytes.data() + i, static_cast<qsizetype>(n));
+        if (const std::size_t n = LargoUtf8(bytes, i); n > 0) {
             i += n;
+            continue;
         }
+        tramo(i);
+        r += QChar(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(bytes[i])));
+        desde = ++i;
     }
+    tramo(bytes.size());
     return r;
 }
 

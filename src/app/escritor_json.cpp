@@ -94,6 +94,14 @@ void EscritorJson::Cadena(const std::string& s)
 {
     texto_ += '"';
     for (std::size_t i = 0; i < s.size(); ++i) {
+        // Lo que va tal cual, de una vez.
+        const std::size_t desde = i;
+        while (i < s.size() && static_cast<unsigned char>(s[i]) >= 0x20 &&
+               static_cast<unsigned char>(s[i]) < 0x80 && s[i] != '"' && s[i] != '\\')
+            ++i;
+        texto_.append(s, desde, i - desde);
+        if (i == s.size())
+            break;
         const auto c = static_cast<unsigned char>(s[i]);
         switch (c) {
         case '"': texto_ += "\\\""; break;

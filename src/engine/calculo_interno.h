@@ -31,4 +31,13 @@ long double CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long double 
 std::string CalculaClase(DatosCalculo& d, std::uint8_t tipoRelleno, long double fap,
                          long double& carga, bool redactaAviso);
 
+// Los dos pasos de CalculaClase, sin tratar sus fallos (false en el punto del
+// fallo, con los indicadores levantados o el valor sin guardar; quien llama hace
+// lo que CalculaClase con un fallo): las cargas qr, qTrafico, qPuntual,
+// qSuperficie y qtotal, que no dependen del factor de apoyo, y la carga de
+// cálculo con ese factor. Una tabla que solo cambia el factor de apoyo hace el
+// primero una vez y el segundo en cada celda.
+bool CargasClase(DatosCalculo& d, std::uint8_t tipoRelleno, std::string& texto, bool redactaAviso);
+bool CargaCalculo(DatosCalculo& d, long double fap);
+
 } // namespace motor

@@ -7,13 +7,18 @@
 
 #include <cmath>
 
-using motor::Vigila;
+using motor::Cabe;
+using motor::Guarda;
+using motor::Vale;
 
 namespace {
 
+// Cada paso que falla (fallo aritmético o valor que no cabe en un Real48)
+// devuelve false en el punto del fallo, sin tocar lo que sigue.
+
 // Escribe LambdaMi y, según el tipo, gamma o lambda. Un tipo fuera de 0 a 5
 // deja el registro como está.
-void AplicaRelleno(DatosCalculo& d, std::uint8_t tipo)
+bool AplicaRelleno(DatosCalculo& d, std::uint8_t tipo)
 {
     if (tipo <= Zahorras) {
         const auto& relleno = TablaRellenos()[tipo];
@@ -23,27 +28,33 @@ void AplicaRelleno(DatosCalculo& d, std::uint8_t tipo)
         // Los ángulos se pasan a radianes con 3.141592 y π/4 se escribe 0.785398.
         const long double a = 0.785398L - d.fi * 3.141592L / 360.0L;
         const long double t = std::tan(a);
-        d.lambda = Vigila(t * t); // coeficiente activo de Rankine, tan²(π/4 − φ/2)
-        d.LambdaMi = Vigila(d.lambda * std::tan(d.fi1 * 3.141592L / 180.0L));
+        // coeficiente activo de Rankine, tan²(π/4 − φ/2)
+        return Guarda(d.lambda, t * t) &&
+               Guarda(d.LambdaMi, d.lambda * std::tan(d.fi1 * 3.141592L / 180.0L));
     }
+    return true;
 }
 
-// Tubo en terraplén (proyección positiva): escribe ho y Ct y devuelve la carga.
-long double CargaTerraplen(DatosCalculo& d, long double K, long double gamma, long double H)
+// Tubo en terraplén (proyección positiva): escribe ho y Ct y deja la carga en q.
+bool CargaTerraplen(DatosCalculo& d, long double K, long double gamma, long double H,
+                    long double& q)
 {
-    if (d.TipoBase <= SueloNatural)
-        d.ho = Vigila(CoefPlanoBase()[d.TipoBase] * d.De);
+    if (d.TipoBase <= SueloNatural && !Guarda(d.ho, CoefPlanoBase()[d.TipoBase] * d.De))
+        return false;
     const long double De = d.De;
     const long double ho = d.ho;
     const long double x = 2.0L * K * H / De;
     if (H <= ho) {
-        d.Ct = Vigila((std::exp(x) - 1.0L) / x);
+        if (!Guarda(d.Ct, (std::exp(x) - 1.0L) / x))
+            return false;
     } else {
         // Proyección incompleta: el primer término se divide por x, el de H.
         const long double ex0 = std::exp(2.0L * K * ho / De);
-        d.Ct = Vigila((ex0 - 1.0L) / x + ((H - ho) / H) * ex0);
+        if (!Guarda(d.Ct, (ex0 - 1.0L) / x + ((H - ho) / H) * ex0))
+            return false;
     }
-    return Vigila(d.Ct * gamma * H * De);
+    q = d.Ct * gamma * H * De;
+    return Vale(q);
 }
 
 std::string AvisoZanja(long double qt, long double qz)
@@ -62,19 +73,19 @@ std::string AvisoZanjaTerraplenada(long double qt, long double qzt)
 }
 
 // El aviso de la carga menor, o, si no hay que redactarlo, los mismos fallos
-// que daría redactarlo: FormatoReal redondea cada carga a Real48.
+// que daría redactarlo: FormatoReal redondea cada carga a Real48 (y al redactarlo
+// lanza ErrorDesbordamiento si no cabe).
 template <typename Redacta>
-void Aviso(const DatosCalculo& d, bool redactaAviso, long double qt, long double q,
+bool Aviso(const DatosCalculo& d, bool redactaAviso, long double qt, long double q,
            std::string& aviso, Redacta redacta)
 {
     if (!d.AvisoComparacion)
-        return;
+        return true;
     if (redactaAviso) {
         aviso = redacta(qt, q);
-    } else {
-        motor::CompruebaCabe(qt);
-        motor::CompruebaCabe(q);
+        return true;
     }
+    return Cabe(qt) && Cabe(q);
 }
 
 } // namespace
@@ -115,9 +126,19 @@ CargasComparadas ComparaCargasRelleno(const DatosCalculo& d, std::uint8_t tipoRe
 long double motor::CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long double H,
                                 std::string& texto, bool redactaAviso, CargasComparadas* comparadas)
 {
+    // Un fallo: qr 0 y su texto.
+    const auto falla = [&] {
+        motor::BorraFallos();
+        d.RigeTerraplen = 0;
+        texto = TextoErrorRelleno;
+        if (comparadas)
+            *comparadas = {};
+        return 0.0L;
+    };
     CargasComparadas cargas;
     try {
-        AplicaRelleno(d, tipoRelleno);
+        if (!AplicaRelleno(d, tipoRelleno))
+            return falla();
         const long double K = d.LambdaMi;
         const long double gamma = d.gamma;
         std::string aviso;
@@ -126,9 +147,12 @@ long double motor::CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long 
         case Zanja: {
             const long double b = d.b;
             const long double xb = 2.0L * K * H / b;
-            d.Cz = Vigila((1.0L - std::exp(-xb)) / xb);
-            const long double qz = Vigila(d.Cz * gamma * H * b);
-            const long double qt = CargaTerraplen(d, K, gamma, H);
+            if (!Guarda(d.Cz, (1.0L - std::exp(-xb)) / xb))
+                return falla();
+            const long double qz = d.Cz * gamma * H * b;
+            long double qt = 0.0L;
+            if (!Vale(qz) || !CargaTerraplen(d, K, gamma, H, qt))
+                return falla();
             cargas.instalacion = qz;
             cargas.terraplen = qt;
             cargas.rigeTerraplen = qz > qt;
@@ -137,30 +161,37 @@ long double motor::CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long 
             if (qz > qt) {
                 resultado = qt;
                 d.RigeTerraplen = 1;
-                Aviso(d, redactaAviso, qt, qz, aviso, AvisoZanja);
+                if (!Aviso(d, redactaAviso, qt, qz, aviso, AvisoZanja))
+                    return falla();
             }
             break;
         }
         case Terraplen:
             d.RigeTerraplen = 0;
-            resultado = CargaTerraplen(d, K, gamma, H);
+            if (!CargaTerraplen(d, K, gamma, H, resultado))
+                return falla();
             cargas.instalacion = resultado;
             cargas.terraplen = resultado;
             break;
         case ZanjaTerraplenada: {
             const long double b = d.b;
-            d.ho = Vigila(PlanoZanjaTerraplenada(b, d.h2r));
+            if (!Guarda(d.ho, PlanoZanjaTerraplenada(b, d.h2r)))
+                return falla();
             const long double ho = d.ho;
             const long double xb = 2.0L * K * H / b;
             if (H <= ho) {
-                d.Czt = Vigila((1.0L - std::exp(-xb)) / xb);
+                if (!Guarda(d.Czt, (1.0L - std::exp(-xb)) / xb))
+                    return falla();
             } else {
                 const long double ey0 = std::exp(-2.0L * K * ho / b);
-                d.Czt = Vigila((1.0L - ey0) / xb + ((H - ho) / H) * ey0);
+                if (!Guarda(d.Czt, (1.0L - ey0) / xb + ((H - ho) / H) * ey0))
+                    return falla();
             }
-            const long double qzt = Vigila(d.Czt * gamma * H * b);
-            const long double qt =
-                CargaTerraplen(d, K, gamma, H); // deja en ho el plano del terraplén
+            const long double qzt = d.Czt * gamma * H * b;
+            long double qt = 0.0L;
+            // CargaTerraplen deja en ho el plano del terraplén.
+            if (!Vale(qzt) || !CargaTerraplen(d, K, gamma, H, qt))
+                return falla();
             cargas.instalacion = qzt;
             cargas.terraplen = qt;
             cargas.rigeTerraplen = qzt > qt;
@@ -169,25 +200,23 @@ long double motor::CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long 
             if (qzt > qt) {
                 resultado = qt;
                 d.RigeTerraplen = 1;
-                Aviso(d, redactaAviso, qt, qzt, aviso, AvisoZanjaTerraplenada);
+                if (!Aviso(d, redactaAviso, qt, qzt, aviso, AvisoZanjaTerraplenada))
+                    return falla();
             }
             break;
         }
         default: d.RigeTerraplen = 0; break;
         }
-        motor::CompruebaCabe(Vigila(resultado)); // quien llama lo guarda
+        if (!Vale(resultado) || !Cabe(resultado)) // quien llama lo guarda
+            return falla();
         if (!aviso.empty())
             texto = std::move(aviso);
         if (comparadas)
             *comparadas = cargas;
         return resultado;
     } catch (const ErrorComaFlotante&) {
-        motor::BorraFallos();
-        d.RigeTerraplen = 0;
-        texto = TextoErrorRelleno;
-        if (comparadas)
-            *comparadas = {};
-        return 0.0L;
+        // Lo que aún lanza: el aviso redactado con un número que no cabe.
+        return falla();
     }
 }
 

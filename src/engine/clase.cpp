@@ -5,7 +5,7 @@
 #include "engine/cargas.h"
 #include "engine/fallos.h"
 
-using motor::Vigila;
+using motor::Guarda;
 
 namespace {
 
@@ -40,19 +40,8 @@ std::string CalculaClase(DatosCalculo& d, std::uint8_t tipoRelleno, long double 
 std::string motor::CalculaClase(DatosCalculo& d, std::uint8_t tipoRelleno, long double fap,
                                 long double& carga, bool redactaAviso)
 {
-    std::string texto;
-    try {
-        // La carga del relleno trata sus propios fallos: qr 0 y su texto.
-        d.qr = motor::CargaRelleno(d, tipoRelleno, d.hr, texto, redactaAviso);
-        d.qTrafico = Vigila(CargaTrafico(d.Di, d.hr, d.TipoTrafico));
-        d.qPuntual = Vigila(CargaPuntual(d));
-        d.qSuperficie = Vigila(CargaSuperficie(d, tipoRelleno)); // repone RigeTerraplen
-        d.qtotal = Vigila(d.qr + d.qTrafico + d.qPuntual + d.qSuperficie);
-        d.CargaCalculo = Vigila(d.qtotal * 1.5L / (fap * d.Di));
-        carga = d.CargaCalculo;
-        d.TextoClase = TextoDeClase(carga);
-        return texto;
-    } catch (const ErrorComaFlotante&) {
+    // Un fallo: cargas a 0, "Error" y el texto del dato que lo explica.
+    const auto falla = [&]() -> std::string {
         motor::BorraFallos();
         for (Real48* campo :
              {&d.qtotal, &d.qr, &d.qTrafico, &d.qPuntual, &d.qSuperficie, &d.CargaCalculo})
@@ -67,5 +56,32 @@ std::string motor::CalculaClase(DatosCalculo& d, std::uint8_t tipoRelleno, long 
         if (d.Fap == 0.0L)
             return "El valor de Fa es inapropiado";
         return "Valores inapropiados";
+    };
+    std::string texto;
+    try {
+        if (!motor::CargasClase(d, tipoRelleno, texto, redactaAviso) ||
+            !motor::CargaCalculo(d, fap))
+            return falla();
+        carga = d.CargaCalculo;
+        d.TextoClase = TextoDeClase(carga);
+        return texto;
+    } catch (const ErrorComaFlotante&) {
+        return falla();
     }
+}
+
+bool motor::CargasClase(DatosCalculo& d, std::uint8_t tipoRelleno, std::string& texto,
+                        bool redactaAviso)
+{
+    // La carga del relleno trata sus propios fallos: qr 0 y su texto.
+    return d.qr.guardaSiCabe(motor::CargaRelleno(d, tipoRelleno, d.hr, texto, redactaAviso)) &&
+           Guarda(d.qTrafico, CargaTrafico(d.Di, d.hr, d.TipoTrafico)) &&
+           Guarda(d.qPuntual, CargaPuntual(d)) &&
+           Guarda(d.qSuperficie, CargaSuperficie(d, tipoRelleno)) && // repone RigeTerraplen
+           Guarda(d.qtotal, d.qr + d.qTrafico + d.qPuntual + d.qSuperficie);
+}
+
+bool motor::CargaCalculo(DatosCalculo& d, long double fap)
+{
+    return Guarda(d.CargaCalculo, d.qtotal * 1.5L / (fap * d.Di));
 }

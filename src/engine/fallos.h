@@ -7,6 +7,12 @@
 // registro, se compara o se pasa a otra llamada pasa antes por Vigila, de modo
 // que un fallo corta el cálculo en el punto en que se produce y los campos
 // escritos antes conservan sus nuevos valores. Uso interno del motor.
+//
+// Los cálculos que se repiten muchas veces (las sondas de la búsqueda de la
+// altura válida, las celdas de las tablas) fallan a menudo por desbordamiento;
+// lanzar y recoger una excepción cuesta más que el cálculo, así que esos caminos
+// miran cada valor con Vale, Cabe y Guarda y vuelven en el mismo punto en que
+// Vigila lanzaría, con el mismo resultado.
 
 #include "project/real48.h"
 
@@ -28,8 +34,22 @@ public:
 // argumento quede calculado antes de mirar los indicadores.
 long double Vigila(long double v);
 
+// Como Vigila, sin excepción: true si v vale (ningún indicador vigilado
+// levantado desde el último borrado). Fuera de línea por lo mismo que Vigila.
+bool Vale(long double v);
+
 // true si hay levantado algún indicador vigilado.
 bool HayFallo();
+
+// Como CompruebaCabe, sin excepción: true si v cabe en un Real48.
+bool Cabe(long double v);
+
+// Lo que hace `campo = Vigila(v)` sin lanzar nada: guarda v redondeado si vale y
+// cabe y devuelve true; si no, false y el campo queda como estaba.
+inline bool Guarda(Real48& campo, long double v)
+{
+    return Vale(v) && campo.guardaSiCabe(v);
+}
 
 // Lanza ErrorDesbordamiento si v no cabe en un Real48, como al guardarlo.
 void CompruebaCabe(long double v);

@@ -52,8 +52,13 @@ std::string TextoCelda(long double q)
 
 std::string TextoColor(const ColorRgb& c)
 {
-    char texto[8];
-    std::snprintf(texto, sizeof texto, "#%02x%02x%02x", c.r, c.g, c.b);
+    // "#rrggbb", cifras en minúscula (sin printf: se escribe una vez por celda).
+    constexpr const char* Cifras = "0123456789abcdef";
+    std::string texto = "#";
+    for (const unsigned v : {unsigned{c.r}, unsigned{c.g}, unsigned{c.b}}) {
+        texto += Cifras[(v >> 4) & 0xF];
+        texto += Cifras[v & 0xF];
+    }
     return texto;
 }
 
@@ -104,16 +109,31 @@ ResultadosTabla TablaResultados(DatosCalculo& d)
     const bool terraplen = copia.TipoInstalacion == Terraplen;
     ResultadosTabla tabla;
     tabla.filas = terraplen ? FilasResultadosTerraplen : FilasResultadosZanja;
+    // Cada celda es CalculaClase de los datos con el relleno de su columna y el
+    // factor de apoyo de su fila, y solo el último paso depende del factor: las
+    // cargas de cada relleno se calculan una vez y cada celda hace ese paso.
+    std::array<long double, FilasResultadosZanja> faps{};
     for (int fila = 1; fila <= tabla.filas; ++fila) {
-        for (int columna = 1; columna <= ColumnasResultados; ++columna) {
-            d = copia; // todas las celdas parten de los mismos datos
-            const long double fap =
-                terraplen ? FactorApoyoTerraplen(d.n, d.hr, d.De, fila)
-                          : TablaFapZanja()[static_cast<std::size_t>(fila - 1)].valor();
+        d = copia;
+        faps[static_cast<std::size_t>(fila - 1)] =
+            terraplen ? FactorApoyoTerraplen(d.n, d.hr, d.De, fila)
+                      : TablaFapZanja()[static_cast<std::size_t>(fila - 1)].valor();
+    }
+    for (int columna = 1; columna <= ColumnasResultados; ++columna) {
+        d = copia; // todas las celdas parten de los mismos datos
+        motor::BorraFallos();
+        std::string texto; // se descarta: no hace falta redactar el aviso
+        bool cargas = false;
+        try {
+            cargas = motor::CargasClase(d, static_cast<std::uint8_t>(columna - 1), texto, false);
+        } catch (const ErrorComaFlotante&) {
+        }
+        for (int fila = 1; fila <= tabla.filas; ++fila) {
             long double q = 0.0L;
             motor::BorraFallos();
-            // El texto se descarta: no hace falta redactar el aviso.
-            motor::CalculaClase(d, static_cast<std::uint8_t>(columna - 1), fap, q, false);
+            // CargaCalculo solo lee qtotal y Di, que son los de la columna.
+            if (cargas && motor::CargaCalculo(d, faps[static_cast<std::size_t>(fila - 1)]))
+                q = d.CargaCalculo;
             auto& celda = tabla.celdas[static_cast<std::size_t>(fila - 1)]
                                       [static_cast<std::size_t>(columna - 1)];
             celda.texto = TextoCelda(q);
@@ -121,6 +141,7 @@ ResultadosTabla TablaResultados(DatosCalculo& d)
             celda.carga = q;
         }
     }
+    motor::BorraFallos();
     d = copia;
     return tabla;
 }

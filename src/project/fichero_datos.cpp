@@ -131,6 +131,10 @@ QByteArray AWindows1252(const std::string& texto)
 // repone antes de cada texto.
 std::string DeWindows1252(QStringDecoder& decodificador, QByteArrayView bytes)
 {
+    // Los bytes de 0x00 a 0x7F son en esa página los mismos caracteres que en
+    // UTF-8: una línea solo de ellos (casi todas) no necesita decodificarse.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; }))
+        return std::string(bytes.data(), static_cast<std::size_t>(bytes.size()));
     decodificador.resetState();
     const QString s = decodificador.decode(bytes);
     return s.toStdString();

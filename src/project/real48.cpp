@@ -22,6 +22,17 @@ long double Real48::minimo()
 // y se borran; un acarreo fuera de la mantisa sube el exponente.
 long double Real48::redondea(long double x)
 {
+    long double r = 0.0L;
+    if (!redondea(x, r)) {
+        if (std::isnan(x))
+            throw ErrorOperacionNoValida();
+        throw ErrorDesbordamiento();
+    }
+    return r;
+}
+
+bool Real48::redondea(long double x, long double& r)
+{
     static_assert(std::numeric_limits<long double>::digits == 64 && sizeof(long double) >= 10,
                   "long double debe ser el real extendido de 80 bits");
     constexpr int SesgoExtendido = 16383;
@@ -40,14 +51,14 @@ long double Real48::redondea(long double x)
     if (exponente == 0x7FFF || (exponente != 0 && (mantisa & BitEntero) == 0)) {
         // Infinitos, NaN y las codificaciones que el coprocesador no admite
         // (estas últimas las trata como NaN, con el indicador de operación no válida).
-        if (std::isnan(x))
-            throw ErrorOperacionNoValida();
-        throw ErrorDesbordamiento();
+        return false;
     }
     // Cero, subnormales y pseudosubnormales quedan muy por debajo de 2^-128; lo
     // que está justo debajo aún puede llegar a 2^-128 al redondear.
-    if (exponente + 1 < ExponenteMinimo)
-        return 0.0L;
+    if (exponente + 1 < ExponenteMinimo) {
+        r = 0.0L;
+        return true;
+    }
 
     const std::uint64_t sumada = mantisa + (Descartados + 1) / 2;
     if (sumada < mantisa) {
@@ -60,17 +71,18 @@ long double Real48::redondea(long double x)
         mantisa = sumada & ~Descartados;
     }
     if (exponente > ExponenteMaximo)
-        throw ErrorDesbordamiento();
-    if (exponente < ExponenteMinimo)
-        return 0.0L;
+        return false;
+    if (exponente < ExponenteMinimo) {
+        r = 0.0L;
+        return true;
+    }
 
     unsigned char bytes[sizeof(long double)] = {};
     signoExponente = static_cast<std::uint16_t>((signoExponente & 0x8000u) | exponente);
     std::memcpy(bytes, &mantisa, sizeof mantisa);
     std::memcpy(bytes + 8, &signoExponente, sizeof signoExponente);
-    long double r;
     std::memcpy(&r, bytes, sizeof r);
-    return r;
+    return true;
 }
 
 std::array<std::uint8_t, 6> Real48::bytes() const

@@ -39,6 +39,8 @@ public:
     // Redondea un valor extendido a Real48; lanza ErrorDesbordamiento o
     // ErrorOperacionNoValida cuando no cabe.
     static long double redondea(long double x);
+    // Lo mismo sin excepción: false, y r sin tocar, cuando no cabe.
+    static bool redondea(long double x, long double& r);
 
     constexpr Real48() = default;
     // Toda asignación pasa por el redondeo: no hay forma de guardar un valor sin redondear.
@@ -54,6 +56,9 @@ public:
     // de 39 bits del byte menos significativo al más, signo en el bit alto del byte 5.
     std::array<std::uint8_t, 6> bytes() const;
     static Real48 desdeBytes(const std::array<std::uint8_t, 6>& b);
+
+    // Guarda x redondeado y devuelve true; si no cabe, false y el valor queda.
+    bool guardaSiCabe(long double x) { return redondea(x, valor_); }
 
     Real48& operator+=(long double x) { return *this = valor_ + x; }
     Real48& operator-=(long double x) { return *this = valor_ - x; }

@@ -2,6 +2,7 @@
 
 #include "project/texto_visible.h"
 
+#include <charconv>
 #include <cstdio>
 
 void EscritorJson::Clave(const std::string& clave)
@@ -21,9 +22,12 @@ void EscritorJson::Texto(const std::string& s)
 void EscritorJson::Numero(long double x)
 {
     AntesDeValor();
+    // Como printf("%.17g"), que es lo que da to_chars con esa precisión, sin
+    // pasar por printf.
     char cifras[40];
-    std::snprintf(cifras, sizeof cifras, "%.17g", static_cast<double>(x));
-    texto_ += cifras;
+    const auto fin = std::to_chars(cifras, cifras + sizeof cifras, static_cast<double>(x),
+                                   std::chars_format::general, 17);
+    texto_.append(cifras, fin.ptr);
 }
 
 void EscritorJson::Entero(int n)

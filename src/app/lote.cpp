@@ -18,6 +18,8 @@
 #include "engine/tabla_diametros.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <cstdio>
 #include <optional>
 #include <exception>
@@ -65,15 +67,23 @@ public:
     SalidaFichero Ejecuta()
     {
         // El registro como al arrancar el programa y la ventana principal como
-        // al crearse, en su modelo, sin controles.
+        // al crearse, en su modelo, sin controles: los mismos para cada
+        // fichero, así que se hacen una vez y se copian.
+        static const auto arranque = [this] {
+            DatosCalculo& d = Datos();
+            d = DatosCalculo{};
+            auto a = std::make_unique<std::pair<DatosCalculo, ModeloPrincipal>>(d, d);
+            ValoresIniciales(d, &a->second);
+            a->second.PintaVariables();
+            ValoresIniciales(d, &a->second);
+            a->first = d;
+            interaccion_.SacaMensajes();
+            interaccion_.SacaErroresGraves();
+            return a;
+        }();
         DatosCalculo& d = Datos();
-        d = DatosCalculo{};
-        ModeloPrincipal ventana(d);
-        ValoresIniciales(d, &ventana);
-        ventana.PintaVariables();
-        ValoresIniciales(d, &ventana);
-        interaccion_.SacaMensajes();
-        interaccion_.SacaErroresGraves();
+        d = arranque->first;
+        ModeloPrincipal ventana(arranque->second);
 
         SalidaFichero salida;
         if (!Lee(ventana))

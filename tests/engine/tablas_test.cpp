@@ -148,7 +148,7 @@ TEST(TablasDelMetodo, EspesorDeLaCama)
     ASSERT_EQ(t.filas.size(), 2u);
     for (const auto& fila : t.filas) {
         const auto cimiento = static_cast<Cimiento>(fila[0]);
-        SCOPED_TRACE(t.textos.front()[0] + "=" + std::to_string(static_cast<int>(fila[0])));
+        SCOPED_TRACE(cimiento == CimientoRoca ? "roca" : "suelo");
         EXPECT_EQ(EspesorCama(cimiento, 0.5L), fila[1]);
         EXPECT_EQ(EspesorCama(cimiento, Real48(0.7L)), fila[1]);
         EXPECT_EQ(EspesorCama(cimiento, 0.7L), fila[2]);

@@ -88,6 +88,21 @@ bool Aviso(const DatosCalculo& d, bool redactaAviso, long double qt, long double
     return Cabe(qt) && Cabe(q);
 }
 
+// La regla de la menor: de la carga q de la instalación y la qt del mismo tubo
+// en terraplén rige la menor, que queda en resultado; si rige la del terraplén,
+// lo anota y avisa (false si el aviso falla).
+template <typename Redacta>
+bool Menor(DatosCalculo& d, long double q, long double qt, CargasComparadas& cargas,
+           bool redactaAviso, std::string& aviso, Redacta redacta, long double& resultado)
+{
+    cargas.instalacion = q;
+    cargas.terraplen = qt;
+    cargas.rigeTerraplen = q > qt;
+    d.RigeTerraplen = cargas.rigeTerraplen ? 1 : 0;
+    resultado = cargas.rigeTerraplen ? qt : q;
+    return !cargas.rigeTerraplen || Aviso(d, redactaAviso, qt, q, aviso, redacta);
+}
+
 } // namespace
 
 long double CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long double H,
@@ -153,17 +168,8 @@ long double motor::CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long 
             long double qt = 0.0L;
             if (!Vale(qz) || !CargaTerraplen(d, K, gamma, H, qt))
                 return falla();
-            cargas.instalacion = qz;
-            cargas.terraplen = qt;
-            cargas.rigeTerraplen = qz > qt;
-            d.RigeTerraplen = 0;
-            resultado = qz;
-            if (qz > qt) {
-                resultado = qt;
-                d.RigeTerraplen = 1;
-                if (!Aviso(d, redactaAviso, qt, qz, aviso, AvisoZanja))
-                    return falla();
-            }
+            if (!Menor(d, qz, qt, cargas, redactaAviso, aviso, AvisoZanja, resultado))
+                return falla();
             break;
         }
         case Terraplen:
@@ -192,17 +198,8 @@ long double motor::CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long 
             // CargaTerraplen deja en ho el plano del terraplén.
             if (!Vale(qzt) || !CargaTerraplen(d, K, gamma, H, qt))
                 return falla();
-            cargas.instalacion = qzt;
-            cargas.terraplen = qt;
-            cargas.rigeTerraplen = qzt > qt;
-            d.RigeTerraplen = 0;
-            resultado = qzt;
-            if (qzt > qt) {
-                resultado = qt;
-                d.RigeTerraplen = 1;
-                if (!Aviso(d, redactaAviso, qt, qzt, aviso, AvisoZanjaTerraplenada))
-                    return falla();
-            }
+            if (!Menor(d, qzt, qt, cargas, redactaAviso, aviso, AvisoZanjaTerraplenada, resultado))
+                return falla();
             break;
         }
         default: d.RigeTerraplen = 0; break;

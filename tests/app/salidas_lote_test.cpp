@@ -285,7 +285,7 @@ TEST(LoteSalidasGuardadas, IgualesByteAByteEnLosEjemplosYEnLosGenerados)
     }
     std::map<std::string, std::string> esperadas;
     for (const QByteArray& linea : Lee(guardadas).split('\n'))
-        if (const int i = linea.indexOf("  "); i > 0)
+        if (const qsizetype i = linea.indexOf("  "); i > 0)
             esperadas[linea.mid(i + 2).toStdString()] = linea.left(i).toStdString();
     ASSERT_FALSE(esperadas.empty()) << "no se leen las huellas de " << guardadas.toStdString();
     for (const auto& [nombre, huella] : huellas)

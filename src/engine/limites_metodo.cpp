@@ -35,9 +35,11 @@ std::string TextoBreveSinTrafico(MotivoSinTrafico m)
     return {};
 }
 
-std::optional<std::string> AvisoSinTrafico(const DatosCalculo& d)
+namespace {
+
+std::optional<std::string> FraseSinTrafico(const DatosCalculo& d,
+                                           const std::vector<MotivoSinTrafico>& motivos)
 {
-    const auto motivos = TraficoNoCalculado(d.Di, d.hr, d.TipoTrafico);
     if (motivos.empty())
         return std::nullopt;
     std::string texto = std::string("La carga de tráfico del vehículo «") +
@@ -62,6 +64,20 @@ std::optional<std::string> AvisoSinTrafico(const DatosCalculo& d)
         }
     }
     return texto + ".";
+}
+
+} // namespace
+
+std::optional<std::string> AvisoSinTrafico(const DatosCalculo& d)
+{
+    return FraseSinTrafico(d, TraficoNoCalculado(d.Di, d.hr, d.TipoTrafico));
+}
+
+std::optional<std::string> AvisoTraficoInseguro(const DatosCalculo& d)
+{
+    std::vector<MotivoSinTrafico> motivos = TraficoNoCalculado(d.Di, d.hr, d.TipoTrafico);
+    std::erase(motivos, MotivoSinTrafico::AlturaAlta);
+    return FraseSinTrafico(d, motivos);
 }
 
 std::optional<ExcesoPuntual> CargaPuntualExcesiva(const DatosCalculo& d)

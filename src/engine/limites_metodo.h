@@ -33,6 +33,12 @@ std::string TextoBreveSinTrafico(MotivoSinTrafico m);
 // por "; ".
 std::optional<std::string> AvisoSinTrafico(const DatosCalculo& d);
 
+// La misma frase solo con los motivos que dejan el cálculo del lado de la
+// inseguridad: hr < 0.3 m (donde el tráfico pesa más) y Di fuera de las
+// tablas; por encima de 4 m las tablas ya dan cargas pequeñas. Nada si no hay
+// ninguno de los dos. Para el aviso de "Calcular".
+std::optional<std::string> AvisoTraficoInseguro(const DatosCalculo& d);
+
 // Una carga puntual cuyo resultado pasa de lo que puede poner sobre el tubo.
 struct ExcesoPuntual {
     long double carga = 0.0L;    // CargaPuntual del registro, kN/m

@@ -29,17 +29,22 @@ long double Abajo(DatosCalculo& d, long double C1, bool& porTrafico)
         porTrafico = conTrafico && !TraficoNoCalculado(d.Di, d.hr, d.TipoTrafico).empty();
         return porTrafico;
     };
-    long double desde = d.hr;
-    for (int i = 0; i < 100; ++i) {
-        d.hr -= 10.0L;
+    // Cada altura se toma de la del registro (hr − k·paso, guardada como
+    // Real48), sin acumular el redondeo de los pasos: 2 − 17·0.1 es 0.3, la
+    // primera fila de las tablas de tráfico, y no algo por debajo.
+    const long double hr = d.hr;
+    long double desde = hr;
+    int gruesos = 0;
+    for (int i = 1; i <= 100; ++i) {
+        d.hr = hr - 10.0L * i;
         if (fuera() || ExcedeFranja(C1, CargaSonda(d)))
             break;
         desde = d.hr;
+        gruesos = i;
     }
-    d.hr = desde;
     porTrafico = false;
-    for (int i = 0; i < 100; ++i) {
-        d.hr -= 0.1L;
+    for (int i = 1; i <= 100; ++i) {
+        d.hr = hr - 10.0L * gruesos - 0.1L * i;
         if (fuera() || ExcedeFranja(C1, CargaSonda(d)))
             break;
         desde = d.hr;

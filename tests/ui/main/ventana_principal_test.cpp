@@ -458,6 +458,14 @@ TEST_F(VentanaPrincipal, UnBloqueDeMilesDeLineasLlegaEnteroAlControlEnseguida)
     EXPECT_EQ(f->MObra->toPlainText().toStdString(), f->Modelo().TextoArea(AreaTexto::Obra));
     EXPECT_EQ(f->MObra->textCursor().position(), 0);
     EXPECT_FALSE(d.Modificado);
+    // Lo que el usuario borra en él llega al modelo con las mismas líneas
+    // (escribir más no cabe: pasa del límite de lo que escribe el usuario).
+    f->MObra->moveCursor(QTextCursor::End);
+    QTest::keyClick(f->MObra, Qt::Key_Backspace);
+    auto borrada = lineas;
+    borrada.back().pop_back();
+    EXPECT_EQ(f->Modelo().LineasTexto(AreaTexto::Obra), borrada);
+    EXPECT_TRUE(d.Modificado);
 
     // Tras las líneas, una etiqueta que no vale: su diálogo de error ve las
     // líneas leídas en el control; Cancel devuelve las anteriores.
@@ -475,7 +483,7 @@ TEST_F(VentanaPrincipal, UnBloqueDeMilesDeLineasLlegaEnteroAlControlEnseguida)
     EXPECT_EQ(LeeDatos(d, f->Modelo(), ruta.toStdString(), manejador), ResultadoFichero::Cancelado);
     EXPECT_EQ(visto, "Primera\nSegunda\nno es una etiqueta");
     EXPECT_EQ(f->MObra->toPlainText().toStdString(), f->Modelo().TextoArea(AreaTexto::Obra));
-    EXPECT_EQ(f->Modelo().LineasTexto(AreaTexto::Obra), lineas);
+    EXPECT_EQ(f->Modelo().LineasTexto(AreaTexto::Obra), borrada);
 }
 
 TEST_F(VentanaPrincipal, OrdenDelTeclado)

@@ -113,7 +113,7 @@ void EscritorJson::Cadena(const std::string& s)
         case '\r': texto_ += "\\r"; break;
         case '\t': texto_ += "\\t"; break;
         default:
-            if (c < 0x20) {
+            if (c < 0x20 || c == 0x7f) {
                 char u[8];
                 std::snprintf(u, sizeof u, "\\u%04x", c);
                 texto_ += u;

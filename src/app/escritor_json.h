@@ -1,7 +1,7 @@
 #pragma once
 // Escritura de JSON con sangría de dos blancos, en el orden en que se escriben
 // las claves. Los textos van en UTF-8 tal cual, con los caracteres de control
-// escapados (los C0 y los C1, U+0080 a U+009F, como \\u0080).
+// escapados (los C0, DEL y los C1, U+0080 a U+009F, como \u0080).
 
 #include <string>
 #include <vector>

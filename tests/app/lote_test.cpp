@@ -27,6 +27,9 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <optional>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <functional>
 #include <sstream>
@@ -897,8 +900,8 @@ TEST(LoteVarios, LaListaSonLosObjetosDeCadaFicheroByteAByte)
 }
 
 // Los de control C1 (U+0080 a U+009F; los bytes 81, 8D, 8F, 90 y 9D que
-// Windows-1252 no define) salen escapados en el JSON, como en la salida de
-// errores, y el JSON los devuelve tal cual.
+// Windows-1252 no define) y DEL salen escapados en el JSON, como en la salida
+// de errores, y el JSON los devuelve tal cual.
 TEST(LoteSalida, LosControlesC1VanEscapadosEnElJson)
 {
     QTemporaryDir dir;
@@ -906,13 +909,55 @@ TEST(LoteSalida, LosControlesC1VanEscapadosEnElJson)
     const QString datos = FicheroCambiado(dir, "c1.txt", [](QList<QByteArray>& l) {
         l.insert(LineaDe(l, "Obra:"), "a\x81"
                                       "b\x8d\x8f\x90\x9d"
-                                      "c\r");
+                                      "c\x7f\r");
     });
     const Resultado r = Ejecuta({"--informe", datos});
     EXPECT_EQ(r.estado, EstadoLoteCorrecto) << r.errores;
-    EXPECT_NE(r.salida.find("\"a\\u0081b\\u008d\\u008f\\u0090\\u009dc\""), std::string::npos);
+    EXPECT_NE(r.salida.find("\"a\\u0081b\\u008d\\u008f\\u0090\\u009dc\\u007f\""),
+              std::string::npos);
     for (int c = 0x80; c <= 0x9f; ++c)
         EXPECT_EQ(r.salida.find(std::string{'\xc2', static_cast<char>(c)}), std::string::npos);
     EXPECT_EQ(Json(r.salida)["DObra"].toArray().first().toString(),
-              QString::fromUtf8("a\u0081b\u008d\u008f\u0090\u009dc"));
+              QString::fromUtf8("a\u0081b\u008d\u008f\u0090\u009dc\u007f"));
+}
+
+// Muchos ficheros en una ejecución: cada objeto sale en cuanto está, así que
+// la memoria del proceso no crece con su número (antes guardaba toda la
+// salida hasta el final: 20 000 memorias, 2 GB). Medido en el ejecutable, como
+// el mayor tamaño residente de 10 y de 150 memorias.
+TEST(LotePrograma, LaMemoriaNoCreceConElNumeroDeFicheros)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer guarda la memoria liberada: la medida no vale";
+#endif
+    const QString programa = QCoreApplication::applicationDirPath() + "/../calculo-tubos";
+    if (!QFileInfo(programa).isExecutable())
+        GTEST_SKIP() << "no se encuentra " << programa.toStdString();
+    const auto residente = [&](int ficheros) -> long {
+        std::vector<std::string> argumentos = {programa.toStdString(), "--memoria"};
+        for (int i = 0; i < ficheros; ++i)
+            argumentos.push_back(Fixture("zanja.txt").toStdString());
+        std::vector<char*> argv;
+        for (std::string& a : argumentos)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t acciones;
+        posix_spawn_file_actions_init(&acciones);
+        posix_spawn_file_actions_addopen(&acciones, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        const int r = posix_spawn(&pid, argv[0], &acciones, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&acciones);
+        if (r != 0)
+            return -1;
+        int estado = 0;
+        rusage uso{};
+        if (wait4(pid, &estado, 0, &uso) != pid || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0)
+            return -1;
+        return uso.ru_maxrss; // KiB
+    };
+    const long pocos = residente(10);
+    const long muchos = residente(150);
+    ASSERT_GT(pocos, 0);
+    ASSERT_GT(muchos, 0);
+    EXPECT_LT(muchos - pocos, 6 * 1024) << pocos << " KiB con 10, " << muchos << " KiB con 150";
 }

@@ -1,4 +1,5 @@
 #include "project/escritura.h"
+#include "project/escritura_interna.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,13 +54,13 @@ bool CarpetaCerrada(const QString& nombre)
     return faccessat(AT_FDCWD, carpeta.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
-// Todo el texto en la posición dada del descriptor; el errno del fallo, o 0.
-int EscribeEn(int fd, std::string_view texto, off_t posicion = 0)
+// Todo el texto al principio del descriptor; el errno del fallo, o 0.
+int EscribeEn(int fd, std::string_view texto, EscrituraEnPosicion escribe)
 {
     std::size_t escrito = 0;
     while (escrito < texto.size()) {
-        const ssize_t n = pwrite(fd, texto.data() + escrito, texto.size() - escrito,
-                                 posicion + static_cast<off_t>(escrito));
+        const ssize_t n = escribe(fd, texto.data() + escrito, texto.size() - escrito,
+                                  static_cast<off_t>(escrito));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -89,45 +90,6 @@ bool LeeTodo(int fd, std::string& contenido)
     return true;
 }
 
-// Escribe sobre el fichero existente, sin fichero al lado. Primero reserva en
-// el disco el sitio del contenido nuevo: si no cabe, el fichero no se toca. Si
-// después falla alguna escritura, vuelve a poner el contenido anterior, que
-// cabe en el sitio que ya ocupaba.
-std::optional<std::string> EscribeEnSitio(const QString& nombre, std::string_view contenido)
-{
-    const int fd = open(QFile::encodeName(nombre).constData(), O_RDWR | O_CLOEXEC);
-    if (fd < 0)
-        return TextoError(errno);
-    std::string anterior;
-    int error = LeeTodo(fd, anterior) ? 0 : (errno ? errno : EIO);
-    const auto nuevo = static_cast<off_t>(contenido.size());
-    const auto viejo = static_cast<off_t>(anterior.size());
-    if (!error && nuevo > viejo) {
-        error = posix_fallocate(fd, 0, nuevo);
-        if (error) {
-            // Lo que se llegara a reservar sobra; el contenido no se ha tocado.
-            [[maybe_unused]] const int r = ftruncate(fd, viejo);
-            close(fd);
-            return TextoError(error);
-        }
-    }
-    if (!error) {
-        error = EscribeEn(fd, contenido);
-        if (!error && nuevo < viejo && ftruncate(fd, nuevo) != 0)
-            error = errno;
-        if (!error && fdatasync(fd) != 0)
-            error = errno;
-        if (error) {
-            // Lo anterior, en el sitio que ya ocupaba.
-            if (EscribeEn(fd, anterior) == 0 && ftruncate(fd, viejo) == 0)
-                fdatasync(fd);
-        }
-    }
-    if (close(fd) != 0 && !error)
-        error = errno;
-    return error ? std::optional<std::string>(TextoError(error)) : std::nullopt;
-}
-
 // El dueño y el grupo del fichero que se sustituye pasan al nuevo, si el
 // sistema lo deja (root, o un grupo del usuario); si no, el nuevo es del usuario.
 void ConservaDueno(const QSaveFile& nuevo, const QString& nombre)
@@ -147,6 +109,43 @@ void ConservaDueno(const QSaveFile& nuevo, const QString& nombre)
 }
 
 } // namespace
+
+std::optional<std::string> EscribeEnSitio(const std::string& ruta, std::string_view contenido,
+                                          EscrituraEnPosicion escribe)
+{
+    const int fd =
+        open(QFile::encodeName(QString::fromStdString(ruta)).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return TextoError(errno);
+    std::string anterior;
+    int error = LeeTodo(fd, anterior) ? 0 : (errno ? errno : EIO);
+    const auto nuevo = static_cast<off_t>(contenido.size());
+    const auto viejo = static_cast<off_t>(anterior.size());
+    if (!error && nuevo > viejo) {
+        error = posix_fallocate(fd, 0, nuevo);
+        if (error) {
+            // Lo que se llegara a reservar sobra; el contenido no se ha tocado.
+            [[maybe_unused]] const int r = ftruncate(fd, viejo);
+            close(fd);
+            return TextoError(error);
+        }
+    }
+    if (!error) {
+        error = EscribeEn(fd, contenido, escribe);
+        if (!error && nuevo < viejo && ftruncate(fd, nuevo) != 0)
+            error = errno;
+        if (!error && fdatasync(fd) != 0)
+            error = errno;
+        if (error) {
+            // Lo anterior, en el sitio que ya ocupaba.
+            if (EscribeEn(fd, anterior, escribe) == 0 && ftruncate(fd, viejo) == 0)
+                fdatasync(fd);
+        }
+    }
+    if (close(fd) != 0 && !error)
+        error = errno;
+    return error ? std::optional<std::string>(TextoError(error)) : std::nullopt;
+}
 
 std::optional<std::string> EscribeFicheroEntero(const std::string& ruta, std::string_view contenido,
                                                 CarpetaSinPermiso sinPermiso)
@@ -168,7 +167,7 @@ std::optional<std::string> EscribeFicheroEntero(const std::string& ruta, std::st
         // Solo cuando lo que falla es el permiso de la carpeta, y el fichero existe.
         if (sinPermiso == CarpetaSinPermiso::EscribeEnSitio && QFileInfo(nombre).isFile() &&
             CarpetaCerrada(nombre))
-            return EscribeEnSitio(nombre, contenido);
+            return EscribeEnSitio(ruta, contenido);
         return Texto(fichero);
     }
     ConservaDueno(fichero, nombre);

@@ -4,10 +4,12 @@
 #include "comun/sin_privilegios.h"
 #include "fichero_prueba.h"
 
+#include "project/escritura_interna.h"
 #include "project/formato.h"
 #include "project/texto_visible.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <iostream>
 #include <sys/resource.h>
@@ -452,6 +454,48 @@ TEST_F(FicheroDatos, GuardadoEnElSitioQueNoCabeDejaElFicheroAnterior)
     }
     std::filesystem::permissions(carpeta / "cerrada", std::filesystem::perms::owner_all);
     EXPECT_EQ(LeeBytes(existente), LeeBytes(referencia));
+}
+
+namespace {
+
+// Escribe la primera vez la mitad de lo pedido y falla la segunda con el disco
+// lleno; las demás escriben de verdad (las que devuelven lo anterior). Con
+// falla en 0, ninguna falla.
+int llamadas = 0;
+int fallaEn = 0;
+ssize_t FallaAMitad(int fd, const void* datos, size_t n, off_t posicion)
+{
+    ++llamadas;
+    if (fallaEn > 0 && llamadas == fallaEn - 1)
+        return pwrite(fd, datos, n / 2, posicion);
+    if (llamadas == fallaEn) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return pwrite(fd, datos, n, posicion);
+}
+
+} // namespace
+
+// Una escritura que falla a mitad, ya reservado el sitio: el contenido anterior
+// vuelve entero, más largo o más corto que el nuevo.
+TEST_F(FicheroDatos, EscrituraEnElSitioQueFallaAMitadDevuelveElContenidoAnterior)
+{
+    const std::string ruta = carpeta / "datos.txt";
+    const std::string nuevo(3000, 'n');
+    for (const std::size_t largo : {std::size_t{100}, std::size_t{9000}}) {
+        SCOPED_TRACE(largo);
+        const std::string anterior(largo, 'a');
+        EscribeBytes(ruta, anterior);
+        llamadas = 0;
+        fallaEn = 2;
+        EXPECT_EQ(EscribeEnSitio(ruta, nuevo, FallaAMitad), "No space left on device");
+        EXPECT_GT(llamadas, 2); // lo anterior vuelve por escrito
+        EXPECT_TRUE(LeeBytes(ruta) == anterior);
+        fallaEn = 0;
+        EXPECT_EQ(EscribeEnSitio(ruta, nuevo, FallaAMitad), std::nullopt);
+        EXPECT_TRUE(LeeBytes(ruta) == nuevo);
+    }
 }
 
 // Root guarda el fichero de otro usuario: sigue siendo de ese usuario y su grupo.

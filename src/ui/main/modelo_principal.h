@@ -40,6 +40,11 @@ public:
     virtual ~VistaModelo() = default;
     virtual void CampoCambiado(Campo campo) = 0;
     virtual void AreaCambiada(AreaTexto area) = 0;
+    // Una línea más al final del área (la lectura de un fichero las añade de
+    // una en una): la vista puede esperar para mostrar juntas las que lleguen
+    // seguidas, pero las muestra antes del AreaCambiada o del AreasAlPrincipio
+    // siguientes.
+    virtual void LineaAnadida(AreaTexto area) = 0;
     // Desplegables, página del cuaderno, paneles, etiquetas calculadas o título.
     virtual void EstadoCambiado() = 0;
     // Las tres áreas vuelven a su primera línea.
@@ -54,6 +59,11 @@ public:
 
     void PonVista(VistaModelo* vista) { vista_ = vista; }
     DatosCalculo& Registro() { return d_; }
+
+    // El aviso de tráfico sin calcular de "Calcular" está activado: desde que
+    // se crea la ventana hasta que se contesta "No", y otra vez tras "&Limpiar
+    // Datos", como los avisos del registro. Abrir un fichero no lo cambia.
+    bool AvisoTrafico = true;
 
     // --- Campos ---
     const std::string& Texto(Campo campo) const { return m_.textos[Indice(campo)]; }

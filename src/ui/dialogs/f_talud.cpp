@@ -1,6 +1,7 @@
 #include "ui/dialogs/f_talud.h"
 
 #include "project/formato.h"
+#include "ui/comun/campo_numerico.h"
 #include "ui/dialogs/comun_dialogos.h"
 #include "engine/espesor_cama.h"
 
@@ -31,6 +32,7 @@ QLineEdit* CampoEn(QWidget* padre, int x, int y, int ancho, const char* nombre)
     e->setObjectName(nombre);
     e->setFont(FuenteArial(13));
     e->setGeometry(x, y, ancho, 21);
+    AdmiteComaDecimal(*e);
     return e;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/catalogo.h"
 #include "project/formato.h"
+#include "ui/comun/campo_numerico.h"
 #include "ui/comun/contexto_ayuda.h"
 #include "ui/comun/imagen_vectorial.h"
 #include "ui/comun/ventanas.h"
@@ -232,6 +233,12 @@ void ControlesPrincipales::CreaControles(QWidget* lienzo)
                         EditFi1, EditQp,   EditD,     EditQs,          ComboTrafico};
     for (std::size_t i = 0; i + 1 < std::size(orden); ++i)
         QWidget::setTabOrder(orden[i], orden[i + 1]);
+
+    // La coma decimal se toma por el punto en todos los campos numéricos.
+    AdmiteComaDecimal(*EditDi);
+    for (QLineEdit* c : {EditEs, EditHr, EditH1r, EditH2r, EditB, EFap, EditFi, EditFi1, EditGamma,
+                         EditQp, EditD, EditQs})
+        AdmiteComaDecimal(*c);
 
     // Contextos de ayuda.
     PonContextoAyuda(TabbedNotebook1, 120);

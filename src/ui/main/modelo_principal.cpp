@@ -128,8 +128,9 @@ void ModeloPrincipal::PonCampo(Campo campo, const std::string& texto)
         vista_->CampoCambiado(campo);
 }
 
-void ModeloPrincipal::Escribe(Campo campo, const std::string& texto)
+void ModeloPrincipal::Escribe(Campo campo, const std::string& tecleado)
 {
+    const std::string texto = ComaComoPunto(tecleado);
     if (texto == Texto(campo))
         return;
     // El texto escrito queda aunque el cambio no se pueda hacer.

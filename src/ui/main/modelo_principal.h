@@ -57,7 +57,8 @@ public:
 
     // --- Campos ---
     const std::string& Texto(Campo campo) const { return m_.textos[Indice(campo)]; }
-    // Escribe el texto del campo; su manejador corre si el texto cambia.
+    // Escribe el texto del campo, con cada "," cambiada por "." (ComaComoPunto);
+    // su manejador corre si el texto cambia.
     void Escribe(Campo campo, const std::string& texto);
     // Escribe la caja de diámetros sin ejecutar su manejador.
     void PonTextoDiametro(const std::string& texto);

@@ -3,6 +3,7 @@
 #include "engine/resultados.h"
 #include "project/formato.h"
 #include "project/interaccion.h"
+#include "ui/comun/campo_numerico.h"
 #include "ui/comun/ventanas.h"
 #include "ui/printing/identificacion_pagina.h"
 
@@ -51,6 +52,7 @@ QPushButton* Boton(QWidget* padre, const QString& texto, const char* nombre, con
 QLineEdit* CampoAltura(QWidget* padre, long double valor, const char* nombre)
 {
     auto* e = new QLineEdit(Q(FormatoReal(valor)), padre);
+    AdmiteComaDecimal(*e);
     e->setObjectName(nombre);
     e->setFixedWidth(56);
     return e;

@@ -40,10 +40,9 @@ QString Q(const std::string& s)
 void TextosBotones(QMessageBox& caja)
 {
     const std::pair<QMessageBox::StandardButton, const char*> textos[] = {
-        {QMessageBox::Ok, "&Aceptar"},
-        {QMessageBox::Cancel, "&Cancelar"},
-        {QMessageBox::Yes, "&Sí"},
-        {QMessageBox::No, "&No"}};
+        {QMessageBox::Ok, "&Aceptar"},   {QMessageBox::Cancel, "&Cancelar"},
+        {QMessageBox::Yes, "&Sí"},       {QMessageBox::No, "&No"},
+        {QMessageBox::Save, "&Guardar"}, {QMessageBox::Discard, "&No guardar"}};
     for (const auto& [boton, texto] : textos)
         if (QAbstractButton* b = caja.button(boton))
             b->setText(QString::fromUtf8(texto));
@@ -183,13 +182,18 @@ int InteraccionQt::Mensaje(const std::string& texto, const std::string& titulo, 
     switch (botones) {
     case MensajeOkCancelar: caja.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case MensajeSiNo: caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MensajeGuardarNoGuardarCancelar:
+        caja.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        caja.setDefaultButton(QMessageBox::Save);
+        caja.setEscapeButton(QMessageBox::Cancel);
+        break;
     default: caja.setStandardButtons(QMessageBox::Ok); break;
     }
     TextosBotones(caja);
     const int r = caja.exec();
-    if (r == QMessageBox::Yes)
+    if (r == QMessageBox::Yes || r == QMessageBox::Save)
         return ResultadoSi;
-    if (r == QMessageBox::No)
+    if (r == QMessageBox::No || r == QMessageBox::Discard)
         return ResultadoNo;
     if (r == QMessageBox::Ok)
         return ResultadoOk;
@@ -198,7 +202,9 @@ int InteraccionQt::Mensaje(const std::string& texto, const std::string& titulo, 
     // Cerrada con Escape o con la caja de cierre: el botón que renuncia.
     if (botones == MensajeSiNo)
         return ResultadoNo;
-    return botones == MensajeOkCancelar ? ResultadoCancelar : ResultadoOk;
+    return botones == MensajeOkCancelar || botones == MensajeGuardarNoGuardarCancelar
+               ? ResultadoCancelar
+               : ResultadoOk;
 }
 
 void InteraccionQt::ErrorEstandar(const std::string& texto)

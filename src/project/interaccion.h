@@ -13,6 +13,9 @@ class QPrinter;
 inline constexpr int MensajeOk = 0;
 inline constexpr int MensajeOkCancelar = 1;
 inline constexpr int MensajeSiNo = 4;
+// Pregunta de guardar antes de salir: "Guardar" (ResultadoSi), "No guardar"
+// (ResultadoNo) y "Cancelar" (ResultadoCancelar, también al cerrar la caja).
+inline constexpr int MensajeGuardarNoGuardarCancelar = 3;
 
 // Resultados de Mensaje y de los diálogos de error.
 inline constexpr int ResultadoOk = 1;

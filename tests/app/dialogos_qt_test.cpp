@@ -186,6 +186,36 @@ TEST(DialogosQt, MensajeNoSeparaUnValorDeSuUnidad)
                                                                             QChar(0x00A0) + "mm."));
 }
 
+// La pregunta de guardar antes de salir: "Guardar", "No guardar" y "Cancelar",
+// cada uno con su resultado; Escape es "Cancelar".
+TEST(DialogosQt, PreguntaDeGuardarConSusTresBotones)
+{
+    InteraccionQt io;
+    const std::pair<const char*, int> botones[] = {
+        {"&Guardar", ResultadoSi}, {"&No guardar", ResultadoNo}, {"&Cancelar", ResultadoCancelar}};
+    for (const auto& [texto, resultado] : botones) {
+        QStringList textos;
+        RespuestaModal respuesta([&](QWidget* modal) {
+            for (auto* b : modal->findChildren<QAbstractButton*>())
+                textos << b->text();
+            for (auto* b : modal->findChildren<QAbstractButton*>())
+                if (b->text() == QString::fromUtf8(texto)) {
+                    b->click();
+                    return;
+                }
+            modal->close();
+        });
+        EXPECT_EQ(io.Mensaje("¿Guardar?", TituloAtencion, MensajeGuardarNoGuardarCancelar),
+                  resultado)
+            << texto;
+        textos.sort();
+        EXPECT_EQ(textos, (QStringList{"&Cancelar", "&Guardar", "&No guardar"}));
+    }
+    RespuestaModal escape([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    EXPECT_EQ(io.Mensaje("¿Guardar?", TituloAtencion, MensajeGuardarNoGuardarCancelar),
+              ResultadoCancelar);
+}
+
 // Un nombre escrito sin extensión en el diálogo de guardar recibe la extensión
 // por defecto antes de la pregunta de sustituir: se pregunta por el fichero que
 // de verdad se va a escribir, y el nombre devuelto es ese.

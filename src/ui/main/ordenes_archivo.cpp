@@ -59,6 +59,17 @@ std::optional<ResultadoFichero> GuardaFicheroDatosComo(DatosCalculo& d, VentanaF
     return GuardaDatos(d, ventana, *ruta);
 }
 
+bool PuedeSalir(DatosCalculo& d, VentanaFichero& ventana)
+{
+    if (!d.Modificado)
+        return true;
+    switch (Mensaje(PreguntaSalir, TituloAtencion, MensajeGuardarNoGuardarCancelar)) {
+    case ResultadoNo: return true;
+    case ResultadoSi: return GuardaFicheroDatos(d, ventana) == ResultadoFichero::Correcto;
+    default: return false;
+    }
+}
+
 bool LimpiaDatos(DatosCalculo& d, VentanaFichero& ventana)
 {
     if (d.Modificado && !Confirma(PreguntaLimpiar))

@@ -40,6 +40,17 @@ std::optional<ResultadoFichero> GuardaFicheroDatos(DatosCalculo& d, VentanaFiche
 // sin pregunta.
 std::optional<ResultadoFichero> GuardaFicheroDatosComo(DatosCalculo& d, VentanaFichero& ventana);
 
+// Pregunta de "Salir" y de la caja de cierre con cambios sin guardar (título
+// TituloAtencion, botones MensajeGuardarNoGuardarCancelar).
+inline constexpr const char* PreguntaSalir =
+    "Los datos del cálculo tienen cambios sin guardar. ¿Guardarlos antes de salir?";
+
+// Antes de cerrar la ventana principal: sin Modificado, sí sin preguntar. Con
+// Modificado, PreguntaSalir: "No guardar" deja salir, "Cancelar" no; "Guardar"
+// corre "&Guardar datos" ("Guardar c&omo" si aún no hay fichero) y deja salir
+// solo si el fichero quedó guardado (un diálogo cancelado o un fallo no).
+bool PuedeSalir(DatosCalculo& d, VentanaFichero& ventana);
+
 // "&Limpiar Datos": con Modificado, PreguntaLimpiar primero (Cancel no hace
 // nada); después ValoresIniciales y PintaVariables, que puede volver a poner
 // Modificado. Devuelve si se limpió.

@@ -14,6 +14,7 @@
 #include "ui/main/orden_tabla_diametros.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
@@ -251,6 +252,16 @@ bool TForm1::eventFilter(QObject* objeto, QEvent* evento)
             ColocaPagina(static_cast<QWidget*>(objeto));
     }
     return QMainWindow::eventFilter(objeto, evento);
+}
+
+void TForm1::closeEvent(QCloseEvent* evento)
+{
+    bool salir = false;
+    Protegido([&] { salir = PuedeSalir(Datos(), modelo_); });
+    if (salir)
+        evento->accept();
+    else
+        evento->ignore();
 }
 
 void TForm1::AlMostrarse()

@@ -50,6 +50,8 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // Con cambios sin guardar, pregunta antes (PuedeSalir, ordenes_archivo.h).
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     // VistaModelo

@@ -44,6 +44,9 @@ public:
     virtual void EstadoCambiado() = 0;
     // Las tres áreas vuelven a su primera línea.
     virtual void AreasAlPrincipio() = 0;
+    // Acaba un cambio entero (el del usuario en un campo, un desplegable o el
+    // cuaderno, o PintaVariables), hecho o devuelto a como estaba.
+    virtual void CambioTerminado() {}
 };
 
 class ModeloPrincipal : public VentanaFichero, public CamposPrincipales {
@@ -153,6 +156,7 @@ private:
     void MuestraPanelesRelleno();
     void PasoTerraplen();
     void Avisa();
+    void Termina();
 
     DatosCalculo& d_;
     VistaModelo* vista_ = nullptr;

@@ -5,6 +5,7 @@
 #include "ui/main/avisos.h"
 #include "ui/main/cuadro_texto.h"
 #include "ui/main/filtros_principal.h"
+#include "ui/main/linea_estado.h"
 #include "ui/main/menu_principal.h"
 #include "ui/main/orden_calcular.h"
 #include "ui/main/orden_calcular_todo.h"
@@ -23,7 +24,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QPushButton>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabWidget>
 
 namespace {
@@ -43,10 +46,16 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre), modelo_(Datos())
     setCentralWidget(central);
     CreaControles(new QWidget(central));
     CreaMenus(*this, *menuBar());
+    LEstado = new QLabel(statusBar());
+    LEstado->setObjectName("LEstado");
+    LEstado->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addWidget(LEstado, 1);
+    statusBar()->setSizeGripEnabled(false);
     filtroAtajos_ = new FiltroAtajosMenu(this);
     Une();
     UneMenus();
-    resize(AnchoCliente, AltoCliente + menuBar()->sizeHint().height());
+    resize(AnchoCliente,
+           AltoCliente + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     CentraEnPantalla(*this);
     AlMostrarsePorPrimeraVez(*this, [this] { AlMostrarse(); });
 
@@ -54,6 +63,7 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre), modelo_(Datos())
     ValoresIniciales(d, &modelo_);
     Protegido([&] { modelo_.PintaVariables(); });
     ValoresIniciales(d, &modelo_);
+    ActualizaEstado();
 }
 
 TForm1::~TForm1()
@@ -150,6 +160,10 @@ void TForm1::UneMenus()
     connect(Ayuda1, &QAction::triggered, this, [] { Dialogos().MuestraAyuda(0); });
     connect(MemoriadeClculo1, &QAction::triggered, this, [] { Dialogos().MuestraAyuda(33); });
     ConectaDialogos(*Button1, *Button2, modelo_, this);
+    // Los diálogos guardan en el registro algo más que lo que escriben en los
+    // campos (la clase de apoyo, el talud): al cerrarse, la línea se rehace.
+    for (QPushButton* boton : {Button1, Button2})
+        connect(boton, &QPushButton::clicked, this, [this] { ActualizaEstado(); });
     ConectaInforme(*Calcular1, modelo_, this);
     ConectaTablas(*Calculartodo, modelo_, this);
     ConectaGraficos(*this);
@@ -183,6 +197,17 @@ void TForm1::AreaCambiada(AreaTexto area)
     const QString texto = Q(modelo_.TextoArea(area));
     if (cuadro->Texto() != texto)
         cuadro->PonTexto(texto);
+}
+
+void TForm1::CambioTerminado()
+{
+    ActualizaEstado();
+}
+
+void TForm1::ActualizaEstado()
+{
+    if (LEstado)
+        LEstado->setText(Q(TextoLineaEstado(Datos())));
 }
 
 void TForm1::AreasAlPrincipio()

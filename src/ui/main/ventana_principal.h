@@ -18,6 +18,7 @@
 
 class CuadroTexto;
 class QDialog;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class FiltroAtajosMenu;
@@ -41,6 +42,11 @@ public:
     void CompruebaEs();
     void CompruebaB();
 
+    // Línea de estado al pie: el resultado del cálculo con los datos tal como
+    // están (TextoLineaEstado, linea_estado.h), al día tras cada cambio.
+    QLabel* LEstado = nullptr;
+    void ActualizaEstado();
+
     // El control de un área de texto.
     QPlainTextEdit* Area(AreaTexto area) const;
 
@@ -59,6 +65,7 @@ private:
     void AreaCambiada(AreaTexto area) override;
     void EstadoCambiado() override;
     void AreasAlPrincipio() override;
+    void CambioTerminado() override;
 
     void Une();
     void UneMenus();

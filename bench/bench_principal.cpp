@@ -6,6 +6,7 @@
 #include "project/interaccion.h"
 #include "ui/main/linea_estado.h"
 #include "ui/main/modelo_principal.h"
+#include "registro_medidas.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,27 +14,10 @@
 
 namespace {
 
-// Tubo de 1000 con 3 m de relleno, carro de 60 t, carga puntual y repartida.
+// El de las medidas del motor, con la clase de apoyo del terraplén.
 DatosCalculo Registro(std::uint8_t instalacion)
 {
-    DatosCalculo d;
-    ValoresIniciales(d, nullptr);
-    d.TipoInstalacion = instalacion;
-    d.TipoBase = SueloCompacto;
-    d.TipoRelleno = ArenaArcillosa;
-    d.TipoTrafico = Carro600;
-    d.hr = 3;
-    d.h1r = 0.5L;
-    d.h2r = 1;
-    d.b = 2;
-    d.Di = 1;
-    d.Es = 0.109L;
-    d.De = 1.218L;
-    d.n = 0.5L / 1.218L;
-    d.qp = 5;
-    d.D = 1;
-    d.qs = 1;
-    d.Fap = 2.2L;
+    DatosCalculo d = RegistroMedidas(instalacion);
     d.TipoApoyo = instalacion == Terraplen ? 1 : 3;
     return d;
 }

@@ -1,6 +1,7 @@
 #include "app/interaccion_qt.h"
 
 #include "app/visor_ayuda.h"
+#include "ui/comun/ajustes.h"
 #include "ui/comun/ventanas.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QGroupBox>
 #include <QFileIconProvider>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -19,7 +21,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QSettings>
 #include <QStringList>
+#include <QUrl>
 
 #include <optional>
 #include <utility>
@@ -235,9 +239,8 @@ std::optional<std::string> InteraccionQt::DialogoAbrir(const std::string& filtro
     dialogo.setFileMode(QFileDialog::AnyFile); // se puede escribir un nombre que no existe
     dialogo.setNameFilter(FiltroQt(filtro));
     dialogo.setDefaultSuffix(Q(extensionDefecto));
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-        return std::nullopt;
-    return QDir::toNativeSeparators(dialogo.selectedFiles().front()).toStdString();
+    Propone(dialogo);
+    return Elegido(dialogo);
 }
 
 std::optional<std::string> InteraccionQt::DialogoGuardar(const std::string& filtro)
@@ -256,9 +259,53 @@ std::optional<std::string> InteraccionQt::DialogoGuardarConExtension(const std::
     // El diálogo añade la extensión antes de pedir confirmación para sustituir un
     // fichero existente (opción por defecto de Qt).
     dialogo.setDefaultSuffix(Q(extension));
+    Propone(dialogo);
+    return Elegido(dialogo);
+}
+
+namespace {
+const char* const ClaveCarpeta = "dialogos/carpeta";
+}
+
+void InteraccionQt::ProponRuta(const std::string& ruta)
+{
+    propuesta_ = ruta;
+}
+
+void InteraccionQt::Propone(QFileDialog& dialogo)
+{
+    const QString propuesta = Q(std::exchange(propuesta_, std::string()));
+    const QString ultima = AjustesPrograma().value(ClaveCarpeta).toString();
+    if (propuesta.isEmpty()) {
+        if (!ultima.isEmpty() && QDir(ultima).exists())
+            dialogo.setDirectory(ultima);
+        return;
+    }
+    const QFileInfo info(propuesta);
+    const QString carpeta = propuesta.endsWith('/') ? propuesta : info.absolutePath();
+    if (QDir(carpeta).exists())
+        dialogo.setDirectory(carpeta);
+    else if (!ultima.isEmpty() && QDir(ultima).exists())
+        dialogo.setDirectory(ultima);
+    if (!propuesta.endsWith('/'))
+        dialogo.selectFile(info.fileName());
+}
+
+std::optional<std::string> InteraccionQt::Elegido(QFileDialog& dialogo)
+{
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;
-    return QDir::toNativeSeparators(dialogo.selectedFiles().front()).toStdString();
+    const QString fichero = dialogo.selectedFiles().front();
+    AjustesPrograma().setValue(ClaveCarpeta, QFileInfo(fichero).absolutePath());
+    return QDir::toNativeSeparators(fichero).toStdString();
+}
+
+bool InteraccionQt::OfreceAbrirPdf(const std::string& ruta)
+{
+    if (Mensaje(PreguntaAbrirPdf + ruta + PreguntaAbrirPdfFin, TituloAplicacion, MensajeSiNo) !=
+        ResultadoSi)
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(ruta)));
 }
 
 bool InteraccionQt::DialogoImprimir(QPrinter& impresora)

@@ -30,6 +30,17 @@ std::optional<ResultadoFichero> AbreFicheroDatos(DatosCalculo& d, VentanaFichero
 std::optional<ResultadoFichero> AbreFicheroDatos(DatosCalculo& d, VentanaFichero& ventana,
                                                  const std::string& ruta);
 
+// Los recientes: cada fichero que estas órdenes leen o guardan enteros pasa a
+// ser el primero de FicherosRecientes (ficheros_recientes.h). Los diálogos de
+// abrir y de guardar como empiezan en la carpeta del fichero de datos abierto
+// (o en la última usada) y el de guardar como propone su nombre.
+
+// Opción de un reciente del menú: si el fichero ya no existe, lo dice
+// (AvisoRecienteNoExiste) y lo quita de la lista; si existe, lo abre como
+// AbreFicheroDatos con la ruta.
+std::optional<ResultadoFichero> AbreReciente(DatosCalculo& d, VentanaFichero& ventana,
+                                             const std::string& ruta);
+
 // "&Guardar datos": sin NombreFichero, el diálogo de guardar y GuardaDatos en la
 // ruta confirmada. Con NombreFichero, solo si Modificado: PreguntaSobreescribir
 // y, con OK, GuardaDatos en NombreFichero. Sin modificar no hace nada.

@@ -2,6 +2,7 @@
 
 #include "project/datos_calculo.h"
 #include "project/interaccion.h"
+#include "project/ruta_propuesta.h"
 #include "ui/main/modelo_principal.h"
 #include "ui/main/ventana_principal.h"
 #include "ui/memoria/contenido_memoria.h"
@@ -22,6 +23,7 @@ void EjecutaGraficoCargas(TForm1& ventana)
 
 std::optional<std::string> EjecutaMemoriaPdf(TForm1& ventana)
 {
+    Dialogos().ProponRuta(RutaPropuesta(Datos().NombreFichero, "-memoria.pdf"));
     std::optional<std::string> ruta =
         Dialogos().DialogoGuardarConExtension(FiltroMemoriaPdf, ExtensionMemoriaPdf);
     if (!ruta || ruta->empty())
@@ -40,6 +42,7 @@ std::optional<std::string> EjecutaMemoriaPdf(TForm1& ventana)
         Mensaje(TextoFalloMemoriaPdf + *ruta + ": " + *fallo, TituloAtencion, MensajeOk);
         return std::nullopt;
     }
+    Dialogos().OfreceAbrirPdf(*ruta);
     return ruta;
 }
 

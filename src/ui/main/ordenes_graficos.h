@@ -21,9 +21,11 @@ inline constexpr const char* ExtensionMemoriaPdf = "pdf";
 // le siguen la ruta y el motivo.
 inline constexpr const char* TextoFalloMemoriaPdf = "No se pudo escribir la memoria en ";
 
-// "Memoria en &PDF...": el diálogo de guardar y, con una ruta confirmada, la
-// memoria del registro y de los textos de la ventana en ese PDF; si falla, el
-// mensaje de fallo. El registro no cambia. Devuelve la ruta escrita, o nada.
+// "Memoria en &PDF...": el diálogo de guardar (en la carpeta del fichero de
+// datos, con "obra-memoria.pdf" propuesto para "obra.txt") y, con una ruta
+// confirmada, la memoria del registro y de los textos de la ventana en ese PDF;
+// si falla, el mensaje de fallo; escrita, se ofrece abrirla (OfreceAbrirPdf).
+// El registro no cambia. Devuelve la ruta escrita, o nada.
 std::optional<std::string> EjecutaMemoriaPdf(TForm1& ventana);
 
 // Añade al menú "&Cálculos" la raya y las órdenes de los gráficos, conectadas.

@@ -4,6 +4,7 @@
 #include "ui/comun/ventanas.h"
 #include "ui/main/avisos.h"
 #include "ui/main/cuadro_texto.h"
+#include "ui/main/ficheros_recientes.h"
 #include "ui/main/filtros_principal.h"
 #include "ui/main/linea_estado.h"
 #include "ui/main/menu_principal.h"
@@ -22,6 +23,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
 #include <QPushButton>
@@ -52,6 +54,12 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre), modelo_(Datos())
     statusBar()->addWidget(LEstado, 1);
     statusBar()->setSizeGripEnabled(false);
     filtroAtajos_ = new FiltroAtajosMenu(this);
+    // El fichero soltado se abre cuando el arrastre ya ha terminado, fuera del
+    // evento de soltar: sus preguntas son ventanas modales.
+    filtroSoltar_ = new SoltarFichero(this, [this](const QString& ruta) {
+        QMetaObject::invokeMethod(
+            this, [this, ruta] { AbreSoltado(ruta.toStdString()); }, Qt::QueuedConnection);
+    });
     Une();
     UneMenus();
     resize(AnchoCliente,
@@ -72,6 +80,7 @@ TForm1::~TForm1()
     // de eso debe llegar ya a esta ventana ni a su modelo.
     delete salidaDeCampo_;
     delete filtroAtajos_;
+    delete filtroSoltar_;
     modelo_.PonVista(nullptr);
 }
 
@@ -157,6 +166,7 @@ void TForm1::UneMenus()
             [this, &d] { GuardaFicheroDatosComo(d, modelo_); });
     connect(Imprimir1, &QAction::triggered, this, [] { EspecificaImpresora(); });
     connect(Salir1, &QAction::triggered, this, &QWidget::close);
+    connect(Archivo1, &QMenu::aboutToShow, this, [this] { ActualizaRecientes(); });
     connect(Ayuda1, &QAction::triggered, this, [] { Dialogos().MuestraAyuda(0); });
     connect(MemoriadeClculo1, &QAction::triggered, this, [] { Dialogos().MuestraAyuda(33); });
     ConectaDialogos(*Button1, *Button2, modelo_, this);
@@ -277,6 +287,33 @@ bool TForm1::eventFilter(QObject* objeto, QEvent* evento)
             ColocaPagina(static_cast<QWidget*>(objeto));
     }
     return QMainWindow::eventFilter(objeto, evento);
+}
+
+void TForm1::ActualizaRecientes()
+{
+    for (QAction* a : recientes_) {
+        Archivo1->removeAction(a);
+        delete a;
+    }
+    recientes_.clear();
+    const std::vector<std::string> ficheros = FicherosRecientes();
+    if (ficheros.empty())
+        return;
+    recientes_.push_back(Archivo1->addSeparator());
+    for (std::size_t i = 0; i < ficheros.size(); ++i) {
+        const std::string ruta = ficheros[i];
+        QAction* a = Archivo1->addAction(Q(TextoReciente(static_cast<int>(i) + 1, ruta)));
+        a->setObjectName(QString("Reciente%1").arg(i + 1));
+        a->setToolTip(Q(ruta));
+        connect(a, &QAction::triggered, this,
+                [this, ruta] { Protegido([&] { AbreReciente(Datos(), modelo_, ruta); }); });
+        recientes_.push_back(a);
+    }
+}
+
+void TForm1::AbreSoltado(const std::string& ruta)
+{
+    Protegido([&] { AbreFicheroDatos(Datos(), modelo_, ruta); });
 }
 
 void TForm1::closeEvent(QCloseEvent* evento)

@@ -16,6 +16,9 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <string>
+#include <vector>
+
 class CuadroTexto;
 class QDialog;
 class QLabel;
@@ -47,6 +50,15 @@ public:
     QLabel* LEstado = nullptr;
     void ActualizaEstado();
 
+    // Rehace al final del menú "&Archivo" las opciones de los ficheros
+    // recientes (ficheros_recientes.h), "Reciente1" a "Reciente8"; el menú lo
+    // hace cada vez que se abre.
+    void ActualizaRecientes();
+
+    // Abre el fichero de datos soltado sobre la ventana (o sobre cualquiera de
+    // sus controles) como "A&brir fich. datos", con las mismas preguntas.
+    void AbreSoltado(const std::string& ruta);
+
     // El control de un área de texto.
     QPlainTextEdit* Area(AreaTexto area) const;
 
@@ -77,5 +89,7 @@ private:
     ModeloPrincipal modelo_;
     QPointer<QDialog> presentacion_;
     FiltroAtajosMenu* filtroAtajos_ = nullptr;
+    QObject* filtroSoltar_ = nullptr;
+    std::vector<QAction*> recientes_;
     SalidaDeCampo* salidaDeCampo_ = nullptr;
 };

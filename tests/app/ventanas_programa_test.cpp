@@ -376,7 +376,7 @@ TEST(VisorAyuda, CadaTemaSeAbreEnSuEncabezado)
         else
             EXPECT_LE(barra->value(), arriba) << encabezado.toStdString();
     }
-    EXPECT_EQ(temas, 30);
+    EXPECT_EQ(temas, 33);
 }
 
 } // namespace

@@ -17,6 +17,8 @@ void EjecutaGraficoCargas(TForm1& ventana);
 // a un nombre escrito sin ella (antes de preguntar si se sustituye el fichero).
 inline constexpr const char* FiltroMemoriaPdf = "Documento PDF|*.pdf";
 inline constexpr const char* ExtensionMemoriaPdf = "pdf";
+// Tema de la ayuda de "Memoria en &PDF..." (F1 con la opción resaltada).
+inline constexpr int ContextoAyudaMemoriaPdf = 26;
 // Mensaje (título TituloAtencion, botón OK) cuando el PDF no se puede escribir;
 // le siguen la ruta y el motivo.
 inline constexpr const char* TextoFalloMemoriaPdf = "No se pudo escribir la memoria en ";

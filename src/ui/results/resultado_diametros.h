@@ -92,6 +92,9 @@ HojasImpresion(const TablaDiametros& tabla, const DatosCalculo& d, const std::st
 // Orientación de la página para la hoja: horizontal si es más ancha que alta.
 QPageLayout::Orientation OrientacionImpresion(const QWidget& hoja);
 
+// Tema de la ayuda de la ventana (F1 en cualquier parte de ella y "&Ayuda").
+inline constexpr int ContextoAyudaDiametros = 25;
+
 class TResultadoDiametros : public VentanaModal {
     Q_OBJECT
 public:
@@ -109,7 +112,8 @@ public:
     QScrollArea* Desplazamiento = nullptr;
     QPushButton* BAbortar = nullptr;
     QPushButton* BImprimir = nullptr;
-    QPushButton* CancelBtn = nullptr;
+    QPushButton* CancelBtn = nullptr; // "Cerrar"
+    QPushButton* HelpBtn = nullptr;   // "&Ayuda": ContextoAyudaDiametros, como F1 en la ventana
     // Copias fijas, sobre el desplazamiento, de los encabezados de las columnas,
     // de la columna de las alturas y de su esquina: se ven cuando la tabla se
     // ha desplazado por debajo o a la derecha de ellas. No salen en papel.

@@ -244,7 +244,7 @@ TEST(TResultadoDiametros, ImprimeLaHojaEnHorizontalConSuCabecera)
     for (const QString& t : {QString("DN"), QString("3000"), QString("hr"),
                              QString::fromStdString(TextoCargaCelda(v.Tabla().celdas[0][0].carga))})
         EXPECT_TRUE(textos.contains(t)) << t.toStdString();
-    for (const char* ausente : {"Imprimir", "Cancelar", "Calcular", "paso"})
+    for (const char* ausente : {"Imprimir", "Cerrar", "Ayuda", "Calcular", "paso"})
         EXPECT_FALSE(textos.contains(ausente)) << ausente;
 }
 

@@ -1,9 +1,9 @@
 #include "ui/main/linea_estado.h"
 
-#include "engine/altura_valida.h"
-#include "engine/carga_relleno.h"
 #include "engine/clase.h"
-#include "project/formato.h"
+#include "engine/limite_clase.h"
+#include "engine/limites_metodo.h"
+#include "engine/validez_clase.h"
 
 #include <vector>
 
@@ -43,40 +43,49 @@ std::string EnMinuscula(std::string texto)
     return texto;
 }
 
-std::string Calcula(DatosCalculo& d)
+// Los datos que, si faltan, la causa del fallo nombra uno a uno: la línea los
+// dice todos a la vez.
+bool FaltaUnDato(const CausaFallo& causa)
 {
-    long double C1 = 0.0L;
-    const std::string aviso = CalculaClase(d, d.TipoRelleno, d.Fap, C1);
-    // Sin la carga del relleno (que no se pudo calcular) la carga de cálculo no
-    // es la de la instalación: tampoco hay resultado.
-    if (d.TextoClase == TextoClaseError || aviso == TextoErrorRelleno) {
+    for (const char* breve : {"Fap = 0", "Di = 0", "hr = 0", "De = 0", "b = 0"})
+        if (causa.breve == breve)
+            return true;
+    return false;
+}
+
+// La frase de la causa como continuación: sin mayúscula inicial ni punto final.
+std::string Continuacion(std::string texto)
+{
+    if (!texto.empty() && texto.back() == '.')
+        texto.pop_back();
+    return EnMinuscula(texto);
+}
+
+std::string Calcula(const DatosCalculo& d)
+{
+    if (const auto causa = CausaDelFallo(d, d.Fap)) {
         const std::vector<std::string> faltan = Faltan(d);
-        if (faltan.empty())
-            return SinResultado + EnMinuscula(aviso);
+        if (faltan.empty() || !FaltaUnDato(*causa))
+            return SinResultado + Continuacion(causa->texto);
         return SinResultado + std::string(faltan.size() == 1 ? "falta " : "faltan ") +
                Enumera(faltan);
     }
-    std::string texto = "Carga de cálculo " + FormatoReal(C1) + " kN/m²";
-    const int clase = ClaseMinima(d.CargaCalculo);
-    if (clase == 0) {
-        texto += " · ninguna clase la admite (más de " + std::to_string(ClasesResistentes.back()) +
-                 " kN/m²)";
-    } else {
-        texto += " · Clase " + std::to_string(clase);
-        const auto altura = AlturaValida(d, C1);
-        texto += altura ? " · válida para hr hasta " + FormatoReal(*altura) + " m"
-                        : " · válida para hr superiores a 1000 m";
-    }
-    return texto;
+    DatosCalculo copia = d;
+    long double C1 = 0.0L;
+    CalculaClase(copia, copia.TipoRelleno, copia.Fap, C1);
+    std::string texto = "Carga de cálculo " + TextoCargaLimite(C1);
+    if (const auto intervalo = IntervaloValido(d))
+        return texto + " · " + TextoIntervaloValido(*intervalo);
+    return texto + " · ninguna clase la admite (más de " +
+           std::to_string(ClasesResistentes.back()) + " kN/m²)";
 }
 
 } // namespace
 
 std::string TextoLineaEstado(const DatosCalculo& d)
 {
-    DatosCalculo copia = d;
     try {
-        return Calcula(copia);
+        return Calcula(d);
     } catch (const ErrorComaFlotante& e) {
         return SinResultado + EnMinuscula(e.what());
     }

@@ -20,18 +20,23 @@
 
 namespace {
 
-// El mismo cálculo por la memoria de cálculo: carga, clase y altura válida tal
-// como salen en sus etiquetas.
-std::string ComoLaMemoria(DatosCalculo d)
+// El mismo cálculo por la memoria de cálculo: el principio de la línea (carga
+// y clase) y su final (la mayor altura válida), tal como salen en sus etiquetas.
+struct ComoLaMemoria {
+    std::string principio, final;
+};
+
+ComoLaMemoria DeLaMemoria(DatosCalculo d)
 {
     const ContenidoInforme c = CalculaInforme(d, {}, [](auto&&...) { return ResultadoSi; });
     std::string carga = c["LDCarga"].texto; // "54.973 kN/m2"
     carga.replace(carga.find(" kN/m2"), 6, " kN/m²");
-    std::string clase = c["LDres"].texto.substr(1); // " Clase 60"
-    std::string hasta = c["LDhrMax"].texto;         // "(Válido para hr <=13.4 m.)"
+    const std::string clase = c["LDres"].texto.substr(1); // " Clase 60"
+    std::string hasta = c["LDhrMax"].texto;               // "(Válido para hr <=13.4 m.)"
     hasta = hasta.substr(std::strlen("(Válido para hr <="));
     hasta = hasta.substr(0, hasta.size() - std::strlen(" m.)"));
-    return "Carga de cálculo " + carga + " · " + clase + " · válida para hr hasta " + hasta + " m";
+    return {"Carga de cálculo " + carga + " · " + clase + " válida para ",
+            " ≤ hr ≤ " + hasta + " m"};
 }
 
 } // namespace
@@ -55,8 +60,10 @@ TEST(LineaEstado, CadaInstalacionDaElResultadoDeLaMemoria)
         d.TipoApoyo = c.apoyo;
         const DatosCalculo antes = d;
         const std::string texto = TextoLineaEstado(d);
-        EXPECT_EQ(texto, ComoLaMemoria(d));
-        EXPECT_EQ(texto.rfind("Carga de cálculo ", 0), 0u);
+        const ComoLaMemoria memoria = DeLaMemoria(d);
+        EXPECT_EQ(texto.rfind(memoria.principio, 0), 0u) << texto;
+        ASSERT_GT(texto.size(), memoria.final.size());
+        EXPECT_EQ(texto.substr(texto.size() - memoria.final.size()), memoria.final) << texto;
         // Sobre una copia: ni las cargas ni la clase del registro cambian.
         EXPECT_EQ(d.CargaCalculo, antes.CargaCalculo);
         EXPECT_EQ(d.qr, antes.qr);
@@ -68,7 +75,9 @@ TEST(LineaEstado, CadaInstalacionDaElResultadoDeLaMemoria)
     DatosCalculo d;
     PonZanja(d);
     d.Fap = 2.2L;
-    EXPECT_EQ(TextoLineaEstado(d).substr(0, 43), "Carga de cálculo 54.973 kN/m² · Clase 60");
+    EXPECT_EQ(TextoLineaEstado(d),
+              "Carga de cálculo 54.973 kN/m² · Clase 60 válida para 0.4 ≤ hr ≤ "
+              "5.8 m");
 }
 
 TEST(LineaEstado, SinResultadoDiceQueFalta)
@@ -95,6 +104,13 @@ TEST(LineaEstado, SinResultadoDiceQueFalta)
              d.Fap = 0;
          },
          "Sin resultado: falta el factor de apoyo"},
+        {"terraplén de clase B con n 0.7",
+         [](DatosCalculo& d) {
+             PonTerraplen(d);
+             d.TipoApoyo = 1;
+         },
+         // No "falta el factor de apoyo": la causa verdadera.
+         "Sin resultado: el apoyo de clase B no se aplica con n = 0.7: admite n hasta 0.6"},
     };
     for (const Caso& c : casos) {
         DatosCalculo d;

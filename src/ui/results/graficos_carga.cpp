@@ -476,10 +476,10 @@ QChart* CreaGrafico(const ContenidoGrafico& g)
     };
     auto* ejeX = eje(g.ejeX, g.xMax, IntervaloX(g.xMax));
     auto* ejeY = eje(g.ejeY, g.yMax, IntervaloY(g.yMax));
-    for (QValueAxis* eje : {ejeX, ejeY}) {
-        eje->setTitleFont(FuenteArial(13));
-        eje->setLabelsFont(FuenteArial(12));
-        eje->setGridLineColor(QColor(210, 210, 210));
+    for (QValueAxis* e : {ejeX, ejeY}) {
+        e->setTitleFont(FuenteArial(13));
+        e->setLabelsFont(FuenteArial(12));
+        e->setGridLineColor(QColor(210, 210, 210));
     }
     grafico->addAxis(ejeX, Qt::AlignBottom);
     grafico->addAxis(ejeY, Qt::AlignLeft);

@@ -91,7 +91,7 @@ protected:
 TEST_F(FicherosDondeVan, RecientesDeUnaEjecucionALaSiguiente)
 {
     EXPECT_TRUE(Recientes().isEmpty());
-    const int antes = f->Archivo1->actions().size();
+    const auto antes = f->Archivo1->actions().size();
     const std::string a = Ruta("a.txt"), b = Ruta("b&c.txt");
     f->EditHr->setText("2");
     GuardaComo(a);

@@ -77,6 +77,23 @@ std::optional<IntervaloValidez> IntervaloValido(const DatosCalculo& d)
     v.desde = Abajo(copia, C1, v.desdeLimiteTrafico);
     v.hasta = AlturaValida(copia, C1);
     v.hastaBuscado = d.hr + 1000.0L;
+    // Por debajo de 0.3 m, con un vehículo, el tráfico no se calcula: la clase
+    // no se puede afirmar por encima, donde sí se calcula (los pasos de 0.1 m
+    // de la búsqueda pueden saltarse las alturas en que el tráfico la cambia).
+    const auto motivos = TraficoNoCalculado(d.Di, d.hr, d.TipoTrafico);
+    if (motivos == std::vector<MotivoSinTrafico>{MotivoSinTrafico::AlturaBaja}) {
+        long double hasta = d.hr;
+        for (int i = 1; i <= 100; ++i) {
+            const long double hr = Real48(d.hr + 0.1L * i);
+            if (hr >= 0.3L)
+                break;
+            hasta = hr;
+        }
+        if (!v.hasta || hasta < *v.hasta) {
+            v.hasta = hasta;
+            v.hastaLimiteTrafico = true;
+        }
+    }
     return v;
 }
 

@@ -20,6 +20,9 @@ struct IntervaloValidez {
     // desde es la menor hr con carga de tráfico: por debajo de 0.3 m las
     // tablas no la dan y la clase no se puede afirmar.
     bool desdeLimiteTrafico = false;
+    // hasta es la mayor hr sin carga de tráfico: con la hr del registro por
+    // debajo de 0.3 m, la clase no se puede afirmar donde el tráfico empieza.
+    bool hastaLimiteTrafico = false;
 };
 
 // Menor altura de relleno para la que se mantiene la clase de la carga C1:
@@ -32,7 +35,9 @@ long double AlturaValidaAbajo(DatosCalculo& d, long double C1);
 
 // El intervalo de la clase del registro: la carga de cálculo de
 // CalculaClase(TipoRelleno, Fap), como el informe, y las búsquedas hacia abajo
-// (AlturaValidaAbajo) y hacia arriba (AlturaValida). Nada cuando el cálculo
+// (AlturaValidaAbajo) y hacia arriba (AlturaValida); con un vehículo y la hr
+// del registro por debajo de 0.3 m (sin otro motivo de tráfico sin calcular),
+// hacia arriba no pasa de la mayor hr + k·0.1 por debajo de 0.3 m. Nada cuando el cálculo
 // falla (TextoClase "Error" o la carga del relleno sin calcular) o la carga
 // pasa de la última clase. El registro no cambia.
 std::optional<IntervaloValidez> IntervaloValido(const DatosCalculo& d);

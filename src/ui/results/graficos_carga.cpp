@@ -508,6 +508,7 @@ QChart* CreaGrafico(const ContenidoGrafico& g)
     const double xTope = ejeX->max();
     const double yTope = ejeY->max();
 
+    std::vector<QAbstractSeries*> tramadas; // franjas con trama, también en la leyenda
     for (const FranjaClase& f : g.franjas) {
         auto* franja = Rectangulo(0, xTope, f.desde, f.hasta);
         // Color de su clase, aclarado para que la curva se lea encima.
@@ -515,6 +516,7 @@ QChart* CreaGrafico(const ContenidoGrafico& g)
         franja->setPen(QPen(QColor(120, 120, 120), 0.8));
         nombra(franja, f.nombre);
         if (f.rayada) {
+            tramadas.push_back(franja);
             auto* rayas = Rectangulo(0, xTope, f.desde, f.hasta);
             rayas->setBrush(Trama());
             rayas->setPen(Qt::NoPen);
@@ -577,7 +579,13 @@ QChart* CreaGrafico(const ContenidoGrafico& g)
         if (auto* area = qobject_cast<QAreaSeries*>(serie))
             for (QLegendMarker* marca : leyenda->markers(area)) {
                 marca->setShape(QLegend::MarkerShapeRectangle);
-                marca->setBrush(area->brush());
+                // Las rayas de una zona, más oscuras en su cuadro pequeño.
+                const bool tramada =
+                    std::find(tramadas.begin(), tramadas.end(), area) != tramadas.end();
+                marca->setBrush(tramada ? Trama()
+                                : area->brush().style() == Qt::BDiagPattern
+                                    ? Rayas(QColor(70, 70, 70))
+                                    : area->brush());
                 marca->setPen(area->pen() == Qt::NoPen ? QPen(QColor(120, 120, 120), 0.8)
                                                        : area->pen());
             }

@@ -212,6 +212,18 @@ TEST(GraficoCargaCalculo, AlturasSinTraficoYCambiosDeClaseRotulados)
     EXPECT_TRUE(GraficoCargaCalculo(CalculaCurvasCarga(d)).zonas.empty());
 }
 
+TEST(GraficoCargaCalculo, UnaCargaEnUnLimiteDiceLasCifrasQueDecidenSuClase)
+{
+    CurvasCarga c = CalculaCurvasCarga(Zanja2m());
+    c.cargaActual = Real48(60.0004L); // "60" con tres decimales, y Clase 90
+    const ContenidoGrafico g = GraficoCargaCalculo(c);
+    EXPECT_NE(Serie(g, "hr = 2 m: 60.0004 kN/m², Clase 90"), nullptr)
+        << ::testing::PrintToString(Nombres(g));
+    ASSERT_FALSE(g.rotulos.empty());
+    EXPECT_EQ(g.rotulos.back().texto, "60.0004 kN/m² > 60 kN/m², límite de la clase 60");
+    EXPECT_EQ(g.rotulos.back().x, 2.0);
+}
+
 TEST(GraficoCargaCalculo, UnaAlturaFueraDelEjeNoDaSuTamanoAlEje)
 {
     DatosCalculo d = Zanja2m();

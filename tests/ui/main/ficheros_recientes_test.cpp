@@ -8,6 +8,7 @@
 #include "ui/main/ordenes_archivo.h"
 #include "ui/main/ordenes_graficos.h"
 #include "ui/main/ventana_principal.h"
+#include "ui/main/ventana_con_carpeta.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,20 +48,8 @@ private:
     std::unique_ptr<QSettings> ajustes_;
 };
 
-class FicherosDondeVan : public ::testing::Test {
+class FicherosDondeVan : public VentanaConCarpeta {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(carpeta.isValid());
-        Nueva();
-    }
-    void Nueva()
-    {
-        f.reset();
-        Datos() = DatosCalculo{};
-        f = std::make_unique<TForm1>();
-    }
-    std::string Ruta(const char* nombre) const { return carpeta.filePath(nombre).toStdString(); }
     // Textos de las opciones de recientes, como los pone el menú al abrirse.
     QStringList Recientes()
     {
@@ -80,10 +69,6 @@ protected:
     }
 
     AjustesTemporales ajustes;
-    QTemporaryDir carpeta;
-    InteraccionPrueba io;
-    DatosCalculo& d = Datos();
-    std::unique_ptr<TForm1> f;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "project/fichero_datos.h"
 #include "ui/main/ordenes_archivo.h"
 #include "ui/main/ventana_principal.h"
+#include "ui/main/ventana_con_carpeta.h"
 
 #include <QAction>
 #include <QFile>
@@ -15,19 +16,16 @@
 
 namespace {
 
-class Salir : public ::testing::Test {
+class Salir : public VentanaConCarpeta {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(carpeta.isValid());
-        Datos() = DatosCalculo{};
-        f = std::make_unique<TForm1>();
+        VentanaConCarpeta::SetUp();
         f->show();
         f->EditHr->setText("4.5");
         ASSERT_TRUE(d.Modificado);
     }
 
-    std::string Ruta(const char* nombre) const { return carpeta.filePath(nombre).toStdString(); }
     bool Existe(const std::string& ruta) const
     {
         return QFile::exists(QString::fromStdString(ruta));
@@ -42,11 +40,6 @@ protected:
         EXPECT_EQ(io.llamadas[indice].titulo, TituloAtencion);
         EXPECT_EQ(io.llamadas[indice].botones, MensajeGuardarNoGuardarCancelar);
     }
-
-    QTemporaryDir carpeta;
-    InteraccionPrueba io;
-    DatosCalculo& d = Datos();
-    std::unique_ptr<TForm1> f;
 };
 
 } // namespace

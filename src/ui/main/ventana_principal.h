@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -75,9 +76,12 @@ private:
     // VistaModelo
     void CampoCambiado(Campo campo) override;
     void AreaCambiada(AreaTexto area) override;
+    void LineaAnadida(AreaTexto area) override;
     void EstadoCambiado() override;
     void AreasAlPrincipio() override;
     void CambioTerminado() override;
+    // Pone en sus controles las áreas con líneas añadidas que aún no muestran.
+    void MuestraLineasAnadidas();
 
     void Une();
     void UneMenus();
@@ -92,4 +96,8 @@ private:
     QObject* filtroSoltar_ = nullptr;
     std::vector<QAction*> recientes_;
     SalidaDeCampo* salidaDeCampo_ = nullptr;
+    // Áreas con líneas añadidas que su control aún no muestra, y si ya hay una
+    // vuelta del bucle de eventos pedida para mostrarlas.
+    std::array<bool, 3> lineasPendientes_{};
+    bool muestraPedida_ = false;
 };

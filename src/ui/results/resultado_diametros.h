@@ -52,7 +52,8 @@ public:
     QLabel* Clase(std::size_t fila, std::size_t columna) const;
     // Encabezados: "DN 800" y, en zanja, "b=2.118 m"; altura de cada fila.
     QLabel* Diametro(std::size_t columna) const;
-    QLabel* Ancho(std::size_t columna) const; // nullptr en terraplén
+    QLabel* Ancho(std::size_t columna) const;   // nullptr en terraplén
+    QLabel* Espesor(std::size_t columna) const; // espesor que usa la columna
     QLabel* Altura(std::size_t fila) const;
     // Zonas de la hoja que quedan fijas al desplazarla: la fila de los
     // encabezados de las columnas y la columna de las alturas (sin el título).
@@ -77,6 +78,7 @@ private:
     std::vector<QLabel*> clases_;
     std::vector<QLabel*> diametros_;
     std::vector<QLabel*> anchos_;
+    std::vector<QLabel*> espesores_;
     std::vector<QLabel*> alturas_;
 };
 

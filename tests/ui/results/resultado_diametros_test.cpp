@@ -3,6 +3,7 @@
 #include "comun/interaccion_prueba.h"
 #include "comun/registros_resultados.h"
 #include "engine/tabla_diametros.h"
+#include "project/formato.h"
 #include "ui/printing/impresion.h"
 #include "ui/results/resultado_diametros.h"
 
@@ -106,6 +107,10 @@ TEST(TResultadoDiametros, CeldasEncabezadosYMarcasDeLaHoja)
         }
     EXPECT_EQ(h.Diametro(7)->text(), "DN 800");
     EXPECT_EQ(h.Ancho(7)->text().toStdString(), TextoAnchoColumna(*t.anchos[7]));
+    EXPECT_EQ(h.Espesor(7)->text(), "e=92 mm");
+    // La columna del tubo del registro muestra su b y su espesor.
+    EXPECT_EQ(h.Ancho(6)->text().toStdString(), TextoAnchoColumna(d.b));
+    EXPECT_EQ(h.Espesor(6)->text().toStdString(), "e=" + FormatoReal(d.Es * 1000.0L) + " mm");
     EXPECT_EQ(h.Altura(3)->text(), "2");
     EXPECT_EQ(h.Carga(20, 0), nullptr);
 

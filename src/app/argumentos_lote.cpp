@@ -90,8 +90,8 @@ std::optional<std::string> LeeArgumentosLote(const QStringList& argumentos, Peti
         }
         return "falta el valor de " + argumentos.back().toStdString();
     }
-    for (const QCommandLineOption* o :
-         {&informe, &tabla, &diametros, &memoria, &pdf, &autor, &revisor, &fecha, &revision, &codigo})
+    for (const QCommandLineOption* o : {&informe, &tabla, &diametros, &memoria, &pdf, &autor,
+                                        &revisor, &fecha, &revision, &codigo})
         if (analizador.values(*o).size() > 1)
             return "--" + o->names().front().toStdString() + " va una sola vez";
 

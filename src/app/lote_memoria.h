@@ -36,6 +36,6 @@ std::optional<FalloMemoriaLote> MemoriaLote(const DatosCalculo& d,
                                             const DocumentoMemoria& documento = {});
 
 // Los miembros de la memoria en un objeto JSON ya abierto: "documento",
-// "paginas" (null si no se escribió el PDF), la identificación, los datos, las cargas, la clase, las tablas y
-// los gráficos.
+// "paginas" (null si no se escribió el PDF), la identificación, los datos, las cargas, la clase,
+// las tablas y los gráficos.
 void MiembrosMemoriaJson(EscritorJson& j, const ContenidoMemoria& memoria);

@@ -4,6 +4,9 @@
 #include "engine/avisos_tubo.h"
 #include "engine/carga_relleno.h"
 #include "engine/clase.h"
+#include "engine/limite_clase.h"
+#include "engine/limites_metodo.h"
+#include "engine/validez_clase.h"
 #include "engine/rellenos.h"
 #include "engine/resultados.h"
 #include "project/formato.h"
@@ -36,17 +39,20 @@ constexpr int DecimalesMaximos = 9;
 
 // Los números de una cuenta escritos con los decimales justos (3 como mínimo)
 // para que la cuenta hecha con los números escritos dé `resultado` escrito con
-// `decimales` decimales. Los que son exactos con menos decimales salen así.
+// `decimales` decimales. Los que son exactos con menos decimales salen así; los
+// que traen texto en `fijos` salen con ese texto.
 std::vector<std::string> Escritos(const std::vector<long double>& xs, const Cuenta& cuenta,
-                                  long double resultado, int decimales = 3)
+                                  long double resultado, int decimales = 3,
+                                  const std::vector<std::string>& fijos = {})
 {
     const std::string objetivo = TextoDecimales(resultado, decimales);
     std::vector<std::string> t;
     for (int n = 3; n <= DecimalesMaximos; ++n) {
         t.clear();
         std::vector<long double> leidos;
-        for (long double x : xs) {
-            t.push_back(TextoDecimales(x, n));
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            t.push_back(i < fijos.size() && !fijos[i].empty() ? fijos[i]
+                                                              : TextoDecimales(xs[i], n));
             leidos.push_back(Lee(t.back()));
         }
         if (TextoDecimales(cuenta(leidos), decimales) == objetivo)
@@ -70,7 +76,8 @@ std::string Rellena(std::string_view plantilla, const std::vector<std::string>& 
     for (std::size_t i = 0; i < plantilla.size(); ++i) {
         if (plantilla[i] == '{') {
             const auto fin = plantilla.find('}', i);
-            const auto k = static_cast<std::size_t>(std::stoi(std::string(plantilla.substr(i + 1, fin - i - 1))));
+            const auto k = static_cast<std::size_t>(
+                std::stoi(std::string(plantilla.substr(i + 1, fin - i - 1))));
             r += valores.at(k);
             i = fin;
         } else {
@@ -127,12 +134,14 @@ std::string NombreClase(long double q)
 
 class Constructor {
 public:
-    Constructor(const TextosVentanaPrincipal& t, ContenidoMemoria& m)
-        : d_(m.registro), t_(t), m_(m)
+    Constructor(const TextosVentanaPrincipal& t, ContenidoMemoria& m) : d_(m.registro), t_(t), m_(m)
     {
+        causa_ = CausaDelFallo(d_, d_.Fap);
         valido_ = d_.TextoClase != TextoClaseError &&
-                  !(m_.mensaje && *m_.mensaje == TextoErrorRelleno);
+                  !(m_.mensaje && *m_.mensaje == TextoErrorRelleno) && !causa_;
         m_.valido = valido_;
+        if (valido_)
+            intervalo_ = IntervaloValido(d_);
     }
 
     void Datos()
@@ -153,12 +162,11 @@ public:
                 fila("Altura de la base del terraplén sobre el plano de clave (h''r)", F(d_.h2r),
                      "m");
             fila("Anchura de la zanja en el plano de clave (b)", F(d_.b), "m");
-            fila("Anchura obtenida", d_.TaludUsado
-                                         ? "con el diálogo de anchura de zanja (talud " +
-                                               F(d_.TaludHorizontal) + ":" + F(d_.TaludVertical) +
-                                               ", resguardo lateral " + F(d_.ResguardoLateral) +
-                                               " m)"
-                                         : "escrita a mano");
+            fila("Anchura obtenida",
+                 d_.TaludUsado ? "con el diálogo de anchura de zanja (talud " +
+                                     F(d_.TaludHorizontal) + ":" + F(d_.TaludVertical) +
+                                     ", resguardo lateral " + F(d_.ResguardoLateral) + " m)"
+                               : "escrita a mano");
         }
         fila("Base", t_.Base);
         fila("Relleno", t_.Relleno);
@@ -187,8 +195,8 @@ public:
             return;
         }
         const std::string fuera = "el apoyo no es de esta instalación";
-        fila("Altura del apoyo sobre la generatriz inferior del tubo (a)",
-             g.a ? F(*g.a) : fuera, g.a ? "m" : "");
+        fila("Altura del apoyo sobre la generatriz inferior del tubo (a)", g.a ? F(*g.a) : fuera,
+             g.a ? "m" : "");
         if (g.terraplen) {
             fila("Anchura mínima de la cama (b)", g.bMinima ? "≥ " + F(*g.bMinima) : fuera,
                  g.bMinima ? "m" : "");
@@ -237,12 +245,12 @@ public:
             m_.avisos.push_back(TextoAvisoEspesor(*minimo));
         if (const auto resguardo = ResguardoNoAlcanzado(d_))
             m_.avisos.push_back(TextoAvisoResguardo(*resguardo));
-        if (d_.TipoTrafico != Ninguna && d_.qTrafico == 0.0L && valido_)
-            m_.avisos.push_back(
-                "La carga del tráfico no se ha calculado (vale 0): las tablas de los vehículos "
-                "solo llegan de 0.3 a 4 m de altura de relleno y de 0.15 a 3 m de diámetro "
-                "interior, y este tubo tiene hr = " +
-                F(d_.hr) + " m y Di = " + F(d_.Di) + " m.");
+        if (const auto trafico = AvisoSinTrafico(d_))
+            m_.avisos.push_back(*trafico);
+        if (const auto exceso = CargaPuntualExcesiva(d_))
+            m_.avisos.push_back(TextoCargaPuntualExcesiva(*exceso));
+        if (causa_)
+            m_.avisos.push_back("El cálculo no es válido: " + causa_->texto);
     }
 
     void Resumen()
@@ -262,20 +270,22 @@ public:
         const long double q = d_.CargaCalculo;
         const int clase = ClaseMinima(q);
         if (!valido_) {
-            fila("Clase mínima exigible", "sin resultado: el cálculo no es válido");
+            fila("Clase mínima exigible",
+                 "sin resultado: el cálculo no es válido" +
+                     (causa_ ? " (" + causa_->breve + ")" : std::string()));
             fila("Carga de cálculo (qc)", "sin resultado");
         } else {
-            fila("Clase mínima exigible",
-                 clase ? "Clase " + std::to_string(clase)
-                       : "ninguna: la carga de cálculo pasa de 180 kN/m²");
-            fila("Carga de cálculo (qc)", F(q) + " kN/m²");
+            fila("Clase mínima exigible", clase ? "Clase " + std::to_string(clase)
+                                                : "ninguna: la carga de cálculo pasa de 180 kN/m²");
+            fila("Carga de cálculo (qc)", TextoCargaLimite(q));
             if (clase) {
                 const std::vector<std::string> n = Escritos(
                     {q}, [clase](const auto& v) { return v[0] / clase; }, q / clase);
                 fila("Aprovechamiento (qc / límite de la clase)",
                      n[0] + " / " + std::to_string(clase) + " = " + F(q / clase));
             }
-            fila("Alturas de relleno en que vale la clase", m_.validez);
+            if (!m_.validez.empty())
+                fila("Alturas de relleno en que vale la clase", m_.validez);
         }
         fila("Avisos", m_.avisos.empty() ? "ninguno" : std::to_string(m_.avisos.size()));
     }
@@ -331,25 +341,26 @@ private:
         if (d_.TipoBase > 2)
             return;
         const long double coef = CoefPlanoBase()[d_.TipoBase];
-        l.push_back("ho = " + F(coef) + " · De = " + F(coef) + " · " + F(d_.De) + " = " +
-                    F(Real48(coef * d_.De)) + " m (plano de igual asiento del terraplén: " +
-                    "coeficiente de la base «" + TextosBase[d_.TipoBase] + "» por De)");
+        l.push_back("ho = " + F(coef) + " · De = " + F(coef) + " · " + F(d_.De) +
+                    Igual(TextoDecimales(Real48(coef * d_.De), 6), " m") +
+                    " (plano de igual asiento del terraplén: " + "coeficiente de la base «" +
+                    TextosBase[d_.TipoBase] + "» por De)");
     }
 
     // Una carga del relleno por Marston: el coeficiente y la carga, con nombres
     // y con números. `nombre` es el de la carga ("qz", "qr"...), `coef` el del
     // coeficiente, `ancho` "b" o "De".
     void Marston(std::vector<std::string>& l, const std::string& nombre, const std::string& coef,
-                 const char* plantilla, long double (*formula)(long double, long double,
-                                                               long double, long double),
-                 bool conHo, long double ho, const std::string& ancho, long double w,
-                 long double C, long double q, const char* condicion)
+                 const char* plantilla,
+                 long double (*formula)(long double, long double, long double, long double),
+                 long double ho, const std::string& ancho, long double w, long double C,
+                 long double q, const char* condicion)
     {
         const long double K = d_.LambdaMi, g = d_.gamma, H = d_.hr;
         l.push_back(nombre + " = " + coef + " · γ · hr · " + ancho);
         const std::string cabeza = std::string(condicion) + coef + " = ";
         l.push_back(cabeza + Rellena(plantilla, {"λμ'", "hr", ancho, "ho"}));
-        const bool sinCoef = !valido_ && (H == 0.0L || w == 0.0L || K == 0.0L);
+        const bool sinCoef = !valido_;
         if (sinCoef) {
             l.push_back(cabeza + Rellena(plantilla, {F(K), F(H), F(w), F(ho)}) + SinResultado);
             l.push_back(nombre + " = " + coef + " · " + F(g) + " · " + F(H) + " · " + F(w) +
@@ -361,10 +372,9 @@ private:
             {C, g, H, w}, [](const auto& v) { return v[0] * v[1] * v[2] * v[3]; }, q);
         const int dc = DecimalesDe(nq[0]);
         const std::vector<std::string> nc = Escritos(
-            {K, H, w, ho},
-            [formula](const auto& v) { return formula(v[0], v[1], v[2], v[3]); }, C, dc);
+            {K, H, w, ho}, [formula](const auto& v) { return formula(v[0], v[1], v[2], v[3]); }, C,
+            dc, {"", "", "", TextoDecimales(ho, 6)});
         l.push_back(cabeza + Rellena(plantilla, nc) + " = " + TextoDecimales(C, dc));
-        (void)conHo;
         l.push_back(nombre + " = " + nq[0] + " · " + nq[1] + " · " + nq[2] + " · " + nq[3] +
                     Igual(F(q), " kN/m"));
     }
@@ -380,43 +390,45 @@ private:
         const auto terraplen = [&](const std::string& nombre, long double q) {
             PlanoTerraplen(l);
             if (hr <= hoTerraplen)
-                Marston(l, nombre, "Ct", PlantillaCtBajo, CoefTerraplenBajo, false, hoTerraplen,
-                        "De", d_.De, c.Ct, q, "Para hr ≤ ho: ");
+                Marston(l, nombre, "Ct", PlantillaCtBajo, CoefTerraplenBajo, hoTerraplen, "De",
+                        d_.De, c.Ct, q, "Para hr ≤ ho: ");
             else
-                Marston(l, nombre, "Ct", PlantillaCtAlto, CoefTerraplenAlto, true, hoTerraplen,
-                        "De", d_.De, c.Ct, q, "Para hr > ho: ");
+                Marston(l, nombre, "Ct", PlantillaCtAlto, CoefTerraplenAlto, hoTerraplen, "De",
+                        d_.De, c.Ct, q, "Para hr > ho: ");
         };
         l.push_back("con λμ' = " + F(d_.LambdaMi) + ", γ = " + F(d_.gamma) +
                     " kN/m³, hr = " + F(hr) + " m" +
-                    (d_.TipoInstalacion == Terraplen ? ", De = " + F(d_.De) + " m"
-                                                     : ", b = " + F(d_.b) + " m, De = " +
-                                                           F(d_.De) + " m"));
+                    (d_.TipoInstalacion == Terraplen
+                         ? ", De = " + F(d_.De) + " m"
+                         : ", b = " + F(d_.b) + " m, De = " + F(d_.De) + " m"));
         if (d_.TipoInstalacion == Terraplen) {
             terraplen("qr", d_.qr);
         } else {
             const bool zanja = d_.TipoInstalacion == Zanja;
             const std::string propia = zanja ? "qz" : "qzt";
-            l.push_back(zanja ? "Carga en zanja (qz):"
-                              : "Carga en zanja terraplenada (qzt):");
+            l.push_back(zanja ? "Carga en zanja (qz):" : "Carga en zanja terraplenada (qzt):");
             if (zanja) {
-                Marston(l, propia, "Cz", PlantillaCz, CoefZanja, false, 0, "b", d_.b, c.Cz,
-                        c.instalacion, "");
+                Marston(l, propia, "Cz", PlantillaCz, CoefZanja, 0, "b", d_.b, c.Cz, c.instalacion,
+                        "");
             } else {
-                const long double ho = d_.b != 0.0L ? PlanoZanjaTerraplenada(d_.b, d_.h2r) : 0.0L;
+                const long double ho =
+                    d_.b != 0.0L
+                        ? static_cast<long double>(Real48(PlanoZanjaTerraplenada(d_.b, d_.h2r)))
+                        : 0.0L;
                 if (d_.b != 0.0L) {
-                    const long double r = d_.h2r / d_.b;
+                    l.push_back("h''r / b = " + F(d_.h2r) + " / " + F(d_.b) +
+                                Igual(TextoDecimales(d_.h2r / d_.b, 6), ""));
                     l.push_back("ho = " + F(ho / d_.b) + " · b = " + F(ho / d_.b) + " · " +
-                                F(d_.b) + " = " + F(ho) +
-                                " m (plano de igual asiento de la zanja terraplenada, por "
-                                "h''r/b = " +
-                                F(d_.h2r) + " / " + F(d_.b) + " = " + F(r) + ")");
+                                F(d_.b) + Igual(TextoDecimales(ho, 6), " m") +
+                                " (plano de igual asiento de la zanja terraplenada, según "
+                                "h''r / b)");
                 }
                 if (hr <= ho)
-                    Marston(l, propia, "Czt", PlantillaCz, CoefZanja, false, ho, "b", d_.b,
-                            c.Czt, c.instalacion, "Para hr ≤ ho: ");
+                    Marston(l, propia, "Czt", PlantillaCz, CoefZanja, ho, "b", d_.b, c.Czt,
+                            c.instalacion, "Para hr ≤ ho: ");
                 else
-                    Marston(l, propia, "Czt", PlantillaCzt, CoefZanjaTerraplenada, true, ho, "b",
-                            d_.b, c.Czt, c.instalacion, "Para hr > ho: ");
+                    Marston(l, propia, "Czt", PlantillaCzt, CoefZanjaTerraplenada, ho, "b", d_.b,
+                            c.Czt, c.instalacion, "Para hr > ho: ");
             }
             l.push_back("Carga del mismo tubo en terraplén (qtr):");
             terraplen("qtr", c.terraplen);
@@ -425,8 +437,8 @@ private:
                             F(c.instalacion) + ", " + F(c.terraplen) + ") = " + F(d_.qr) +
                             " kN/m: rige la carga " +
                             (c.rigeTerraplen ? std::string("del terraplén")
-                                             : zanja ? std::string("en zanja")
-                                                     : std::string("en zanja terraplenada")) +
+                             : zanja         ? std::string("en zanja")
+                                             : std::string("en zanja terraplenada")) +
                             ".");
             } else {
                 l.push_back("Regla de la menor: qr = mín(" + propia + ", qtr)" + SinResultado);
@@ -442,12 +454,11 @@ private:
 
     void Trafico()
     {
-        CargaMemoria trafico{"Carga del tráfico (qt)",
-                             {"Vehículo: " + t_.Trafico},
-                             F(d_.qTrafico) + " kN/m"};
+        CargaMemoria trafico{
+            "Carga del tráfico (qt)", {"Vehículo: " + t_.Trafico}, F(d_.qTrafico) + " kN/m"};
         if (d_.TipoTrafico != Ninguna)
-            trafico.lineas.push_back("qt de la tabla del vehículo para Di = " + F(d_.Di) +
-                                     " m y hr = " + F(d_.hr) +
+            trafico.lineas.push_back("qt de la tabla del vehículo para Di " + F(d_.Di) +
+                                     " m y hr " + F(d_.hr) +
                                      " m, interpolada (solo con 0.3 ≤ hr ≤ 4 m y 0.15 ≤ Di ≤ 3 m)" +
                                      Igual(F(d_.qTrafico), " kN/m"));
         m_.cargas.push_back(std::move(trafico));
@@ -462,12 +473,13 @@ private:
         auto& l = puntual.lineas;
         if (d_.qp != 0.0L) {
             const long double hr = d_.hr, D = d_.D;
-            l.push_back("qp = 1.5 · 9.8 · P · De · c⁵ / (π · hr²), con c = cos θ = hr / √(hr² + D²)");
+            l.push_back("qp = 1.5 · 9.8 · P · De · c⁵ / (π · hr²)");
+            l.push_back("c = cos θ = hr / √(hr² + D²)");
             if (hr == 0.0L || !valido_) {
                 l.push_back("c = " + F(hr) + " / √(" + F(hr) + "² + " + F(D) + "²)" +
                             (hr == 0.0L ? std::string(SinResultado) : std::string()));
-                l.push_back("qp = 1.5 · 9.8 · " + F(d_.qp) + " · " + F(d_.De) + " · c⁵ / (3.141592 · " +
-                            F(hr) + "²)" + SinResultado);
+                l.push_back("qp = 1.5 · 9.8 · " + F(d_.qp) + " · " + F(d_.De) +
+                            " · c⁵ / (3.141592 · " + F(hr) + "²)" + SinResultado);
             } else {
                 const long double c = hr / std::sqrt(hr * hr + D * D);
                 const std::vector<std::string> n = Escritos(
@@ -478,8 +490,8 @@ private:
                     },
                     d_.qPuntual);
                 const int dc = DecimalesDe(n[2]);
-                l.push_back("c = cos θ = " + F(hr) + " / √(" + F(hr) + "² + " + F(D) + "²) = " +
-                            TextoDecimales(c, dc));
+                l.push_back("c = cos θ = " + F(hr) + " / √(" + F(hr) + "² + " + F(D) +
+                            "²) = " + TextoDecimales(c, dc));
                 l.push_back("qp = 1.5 · 9.8 · " + n[0] + " · " + n[1] + " · " + n[2] +
                             "⁵ / (3.141592 · " + n[3] + "²)" + Igual(F(d_.qPuntual), " kN/m"));
             }
@@ -507,9 +519,8 @@ private:
                             return 9.8L * v[0] * v[1] * std::exp(-2.0L * v[2] * v[3] / v[1]);
                         },
                         d_.qSuperficie);
-                    l.push_back("qs = 9.8 · " + n[0] + " · " + n[1] + " · e^(−2 · " + n[2] +
-                                " · " + n[3] + " / " + n[1] + ")" +
-                                Igual(F(d_.qSuperficie), " kN/m"));
+                    l.push_back("qs = 9.8 · " + n[0] + " · " + n[1] + " · e^(−2 · " + n[2] + " · " +
+                                n[3] + " / " + n[1] + ")" + Igual(F(d_.qSuperficie), " kN/m"));
                 }
             } else {
                 l.push_back("he = 9.8 · S / γ: la sobrecarga como una altura más de relleno");
@@ -529,15 +540,15 @@ private:
                         {conAltura, d_.qr}, [](const auto& v) { return v[0] - v[1]; },
                         d_.qSuperficie);
                     const std::vector<std::string> nh = Escritos(
-                        {d_.qs, d_.gamma}, [](const auto& v) { return 9.8L * v[0] / v[1]; }, he,
-                        6);
+                        {d_.qs, d_.gamma}, [](const auto& v) { return 9.8L * v[0] / v[1]; }, he, 6);
                     l.push_back("he = 9.8 · " + nh[0] + " / " + nh[1] + " = " +
                                 TextoDecimales(he, 6) + " m");
                     l.push_back("hr + he = " + F(hr) + " + " + TextoDecimales(he, 6) + " = " +
                                 TextoDecimales(hr + he, 6) + " m");
-                    l.push_back("qr(hr + he) = qr(" + TextoDecimales(hr + he, 6) + " m) = " +
-                                TextoDecimales(conAltura, DecimalesDe(nq[0])) + " kN/m");
-                    l.push_back("qs = " + nq[0] + " − " + nq[1] + Igual(F(d_.qSuperficie), " kN/m"));
+                    l.push_back("qr(hr + he) = qr(" + TextoDecimales(hr + he, 6) +
+                                " m) = " + TextoDecimales(conAltura, DecimalesDe(nq[0])) + " kN/m");
+                    l.push_back("qs = " + nq[0] + " − " + nq[1] +
+                                Igual(F(d_.qSuperficie), " kN/m"));
                 }
             }
         }
@@ -546,8 +557,8 @@ private:
 
     void Total()
     {
-        CargaMemoria total{"Carga total (Qtotal)", {"Qtotal = qr + qt + qp + qs"},
-                           F(d_.qtotal) + " kN/m"};
+        CargaMemoria total{
+            "Carga total (Qtotal)", {"Qtotal = qr + qt + qp + qs"}, F(d_.qtotal) + " kN/m"};
         const std::vector<std::string> n = Escritos(
             {d_.qr, d_.qTrafico, d_.qPuntual, d_.qSuperficie},
             [](const auto& v) { return v[0] + v[1] + v[2] + v[3]; }, d_.qtotal);
@@ -556,8 +567,7 @@ private:
         m_.cargas.push_back(std::move(total));
 
         CargaMemoria calculo{"Carga de cálculo (qc)",
-                             {"qc = Qtotal · 1.5 / (Fap · Di), con el coeficiente de seguridad "
-                              "1.5"},
+                             {"qc = Qtotal · 1.5 / (Fap · Di)", "Coeficiente de seguridad: 1.5"},
                              F(d_.CargaCalculo) + " kN/m²"};
         if (d_.Fap == 0.0L || d_.Di == 0.0L || !valido_) {
             calculo.lineas.push_back("qc = " + F(d_.qtotal) + " · 1.5 / (" + F(d_.Fap) + " · " +
@@ -576,18 +586,28 @@ private:
     {
         const std::string& texto = d_.TextoClase;
         m_.clase = texto.substr(std::min(texto.find_first_not_of(' '), texto.size()));
-        m_.validez = m_.informe["LDhrMax"].texto;
+        m_.validez.clear();
+        if (intervalo_) {
+            m_.validez = TextoIntervaloValido(*intervalo_);
+            if (intervalo_->desdeLimiteTrafico)
+                m_.validez += " (por debajo de 0.3 m las tablas no dan la carga del tráfico)";
+        }
         const long double q = d_.CargaCalculo;
         if (!valido_) {
-            m_.decisionClase.push_back("Sin clase: el cálculo no es válido y no da carga de "
-                                       "cálculo.");
+            m_.decisionClase.push_back(
+                "Sin clase: el cálculo no es válido y no da carga de cálculo." +
+                (causa_ ? " " + causa_->texto : std::string()));
             return;
         }
         const int clase = ClaseMinima(q);
         if (clase == 0) {
-            m_.decisionClase.push_back("qc = " + F(q) +
+            m_.decisionClase.push_back("qc = " + CifrasCarga(q) +
                                        " kN/m² > 180 kN/m², límite de la clase 180: ninguna "
                                        "clase resistente vale.");
+            return;
+        }
+        if (const auto explicacion = ExplicacionLimite(q)) {
+            m_.decisionClase.push_back("qc = " + *explicacion + ": " + NombreClase(q) + ".");
             return;
         }
         std::string linea = "qc = " + F(q) + " kN/m² ≤ " + std::to_string(clase) +
@@ -603,6 +623,8 @@ private:
     const TextosVentanaPrincipal& t_;
     ContenidoMemoria& m_;
     bool valido_ = true;
+    std::optional<CausaFallo> causa_;
+    std::optional<IntervaloValidez> intervalo_;
 };
 
 // La tabla de clases de la instalación, por filas, y en terraplén el Fap de cada fila.
@@ -619,8 +641,6 @@ void TablaClases(ContenidoMemoria& m)
     m.tituloTabla = t.terraplen ? "Clases en terraplén por relleno y clase de apoyo"
                                 : "Clases en zanja por relleno y apoyo";
     m.celdasTabla.resize(static_cast<std::size_t>(filas));
-    // Límite de n de cada clase de apoyo en terraplén (más allá, la clase no vale).
-    static const long double limites[3] = {0.9L, 0.6L, 0.83L};
     for (int f = 1; f <= filas; ++f) {
         if (!t.terraplen) {
             m.filasTabla.push_back(NombreApoyo(CodigoApoyoFila(f)) + " (Fap = " +
@@ -633,14 +653,13 @@ void TablaClases(ContenidoMemoria& m)
         if (fap != 0.0L) {
             m.filasTabla.push_back(nombre + " (Fap = " + F(fap) + ")");
         } else {
-            m.filasTabla.push_back(nombre + " (no vale: error)");
-            const long double limite = limites[clase];
+            m.filasTabla.push_back(nombre + " (no se aplica: error)");
+            DatosCalculo r = d;
+            r.TipoApoyo = clase;
+            const auto causa = CausaDelFallo(r, 0.0L);
             m.notasTabla.push_back(
-                nombre + ": «error» en toda la fila porque " +
-                (d.n < 0.0L ? "n = " + F(d.n) + " es menor que 0"
-                            : "n = " + F(d.n) + " pasa de " + F(limite) + ", el límite de la " +
-                                  nombre) +
-                ", y la clase de apoyo no tiene factor de apoyo.");
+                nombre + ": «error» en toda la fila. " +
+                (causa ? causa->texto : std::string("No tiene factor de apoyo.")));
         }
     }
     for (const CeldaVisible& celda : t.celdas)
@@ -656,8 +675,7 @@ TablaDiametros TablaDiametrosDe(const DatosCalculo& d)
 {
     if (!(d.hr > UltimaAlturaDefecto) || d.hr > AlturaMaximaTabla)
         return CalculaTablaDiametros(d);
-    const long double paso =
-        PasoAlturaDefecto * std::ceil(d.hr / UltimaAlturaDefecto - 1e-9L);
+    const long double paso = PasoAlturaDefecto * std::ceil(d.hr / UltimaAlturaDefecto - 1e-9L);
     const long double ultima = paso * std::ceil(d.hr / paso - 1e-9L);
     return CalculaTablaDiametros(d, paso, ultima, paso);
 }
@@ -669,8 +687,8 @@ std::string TextoDecimales(long double x, int decimales)
     if (decimales <= 3)
         return FormatoReal(x);
     char texto[128];
-    const auto r = std::to_chars(texto, texto + sizeof texto, x, std::chars_format::fixed,
-                                 decimales);
+    const auto r =
+        std::to_chars(texto, texto + sizeof texto, x, std::chars_format::fixed, decimales);
     std::string s(texto, r.ptr);
     if (s.find('.') != std::string::npos) {
         s.erase(s.find_last_not_of('0') + 1);

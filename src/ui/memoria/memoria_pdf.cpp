@@ -57,7 +57,7 @@ const QFont& LetraTexto()
 }
 
 // Raya para escribir a mano lo que no se ha dado.
-const char* const RayaEnBlanco = "______________________________";
+const char* const RayaEnBlanco = "____________________";
 
 // Una celda de una tabla de la memoria.
 struct Celda {
@@ -391,15 +391,13 @@ QString TituloAnexo(std::size_t i, const ApartadoMemoria& a)
            Q(a.titulo);
 }
 
+// La primera página: la identificación del documento, el resumen y el índice,
+// y después los textos de la obra, que pueden seguir en las páginas siguientes.
 void Portada(Compositor& k, const ContenidoMemoria& m)
 {
     k.Titulo("Memoria de cálculo mecánico de tubos de hormigón armado");
     k.Parrafo("Cálculo según la norma UNE 127 010", Letra(10));
     k.Seccion("Identificación", 25, false);
-    k.ParrafoConEtiqueta("Obra", Lineas(m.obra));
-    k.ParrafoConEtiqueta("Sección tipo", Lineas(m.seccion));
-    k.ParrafoConEtiqueta("Cliente", Lineas(m.cliente));
-    k.Espacio(1);
     const DocumentoMemoria& doc = m.documento;
     const std::vector<FilaTabla> id = {
         {Texto("Código del documento", true), DatoOFirma(doc.codigo), Texto("Revisión", true),
@@ -431,6 +429,11 @@ void Portada(Compositor& k, const ContenidoMemoria& m)
                 pagina = e.pagina;
         k.LineaConValor(t, pagina ? QString::number(pagina) : QString("  "), LetraTexto());
     }
+
+    k.Seccion("Datos de la obra", 15, false);
+    k.ParrafoConEtiqueta("Obra", Lineas(m.obra));
+    k.ParrafoConEtiqueta("Sección tipo", Lineas(m.seccion));
+    k.ParrafoConEtiqueta("Cliente", Lineas(m.cliente));
 }
 
 void Hipotesis(Compositor& k, const ContenidoMemoria& m)
@@ -457,7 +460,8 @@ void Esquema(Compositor& k, const ContenidoMemoria& m)
     k.Svg(":/imagenes/informe/" + Q(m.informe.Esquema) + ".svg", 0.42, true,
           "Esquema de la instalación (no representa proporciones reales)");
     k.Espacio(2);
-    std::vector<FilaTabla> filas = {{Texto("Geometría del apoyo"), Texto("Valor"), Texto("Unidad")}};
+    std::vector<FilaTabla> filas = {
+        {Texto("Geometría del apoyo"), Texto("Valor"), Texto("Unidad")}};
     for (const FilaMemoria& f : m.geometria)
         filas.push_back({Texto(f.concepto), Texto(f.valor), Texto(f.unidad)});
     k.Tabla({2.3, 1.6, 0.5}, filas, Letra(9), true);
@@ -476,6 +480,7 @@ void Cargas(Compositor& k, const ContenidoMemoria& m)
     k.Espacio(2);
     for (const CargaMemoria& c : m.cargas) {
         k.Espacio(1.5);
+        k.Reserva(k.Mm(18)); // el nombre de la carga con sus primeras líneas
         k.LineaConValor(Q(c.concepto), {}, Letra(10, true));
         for (const std::string& l : c.lineas)
             k.Parrafo(Q(l), LetraTexto(), 4);
@@ -583,10 +588,10 @@ void Diametros(Compositor& k, const ContenidoMemoria& m)
         std::vector<FilaTabla> filas(1);
         filas[0].push_back(Texto("hr (m)"));
         for (std::size_t c = desde; c < hasta; ++c) {
-            QString cabecera = Q(TextoDiametro(t.diametros[c]));
-            if (c < t.anchos.size() && t.anchos[c])
-                cabecera += "\n" + Q(TextoAnchoColumna(*t.anchos[c]));
-            filas[0].push_back({cabecera, QColor(), true, Qt::AlignHCenter});
+            QStringList cabecera;
+            for (const std::string& l : EncabezadoColumna(t, c))
+                cabecera << Q(l);
+            filas[0].push_back({cabecera.join('\n'), QColor(), true, Qt::AlignHCenter});
         }
         for (std::size_t f = 0; f < t.alturas.size(); ++f) {
             const bool filaActual = t.filaActual && *t.filaActual == f;
@@ -733,10 +738,9 @@ MetadatosMemoria MetadatosDe(const ContenidoMemoria& m)
                     : QString::fromStdString(m.obra.front()).trimmed();
     md.autor = QString::fromStdString(m.documento.autor);
     md.asunto = QString::fromUtf8(TituloMemoriaPdf) + ": " +
-                QString::fromStdString(m.datos.empty() ? std::string() : "Di " + m.datos[0].valor +
-                                                                             " mm, " + m.clase);
-    QStringList claves = {"UNE 127 010", "tubo de hormigón armado", "Marston",
-                          "clase resistente"};
+                QString::fromStdString(
+                    m.datos.empty() ? std::string() : "Di " + m.datos[0].valor + " mm, " + m.clase);
+    QStringList claves = {"UNE 127 010", "tubo de hormigón armado", "Marston", "clase resistente"};
     if (!m.documento.codigo.empty())
         claves << QString::fromStdString(m.documento.codigo);
     md.palabrasClave = claves.join("; ");
@@ -790,10 +794,10 @@ std::optional<std::string> EscribeMemoriaPdf(const ContenidoMemoria& memoria, co
     }
     if (!bytes.data().trimmed().endsWith("%%EOF"))
         return "el PDF quedó incompleto";
-    if (auto fallo = EscribeFicheroEntero(
-            QFile::encodeName(ruta).toStdString(),
-            std::string_view(bytes.data().constData(),
-                             static_cast<std::size_t>(bytes.data().size()))))
+    if (auto fallo =
+            EscribeFicheroEntero(QFile::encodeName(ruta).toStdString(),
+                                 std::string_view(bytes.data().constData(),
+                                                  static_cast<std::size_t>(bytes.data().size()))))
         return fallo;
     if (paginas)
         *paginas = n;

@@ -590,7 +590,8 @@ private:
         if (intervalo_) {
             m_.validez = TextoIntervaloValido(*intervalo_);
             if (intervalo_->desdeLimiteTrafico)
-                m_.validez += " (por debajo de 0.3 m las tablas no dan la carga del tráfico)";
+                m_.validez +=
+                    " (no se baja más: por debajo de 0.3 m las tablas no dan la carga del tráfico)";
         }
         const long double q = d_.CargaCalculo;
         if (!valido_) {

@@ -34,8 +34,8 @@ public:
     // Decimales de un número escrito ("0.751981" tiene 6, "2" ninguno).
     static int Decimales(const QString& numero)
     {
-        const int punto = numero.indexOf('.');
-        return punto < 0 ? 0 : int(numero.size()) - punto - 1;
+        const qsizetype punto = numero.indexOf('.');
+        return punto < 0 ? 0 : static_cast<int>(numero.size() - punto - 1);
     }
 
 private:

@@ -655,9 +655,9 @@ void TablaClases(ContenidoMemoria& m)
             m.filasTabla.push_back(nombre + " (Fap = " + F(fap) + ")");
         } else {
             m.filasTabla.push_back(nombre + " (no se aplica: error)");
-            DatosCalculo r = d;
-            r.TipoApoyo = clase;
-            const auto causa = CausaDelFallo(r, 0.0L);
+            DatosCalculo conClase = d;
+            conClase.TipoApoyo = clase;
+            const auto causa = CausaDelFallo(conClase, 0.0L);
             m.notasTabla.push_back(
                 nombre + ": «error» en toda la fila. " +
                 (causa ? causa->texto : std::string("No tiene factor de apoyo.")));

@@ -439,7 +439,10 @@ TEST(LotePdf, LaVentanaEnUnaPaginaA4Vertical)
     EXPECT_TRUE(info.contains(
         QRegularExpression("Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")))
         << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression("Title: +Calculo UNE 127 010\n")));
+    // Los metadatos: la obra como título y el documento como asunto.
+    EXPECT_TRUE(info.contains(QRegularExpression("Title: +Colector de pluviales, tramo 2\n")))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Subject: +.*: Memoria de cálculo\n")));
 
     // La tabla de zanja sale sin la indicación del zoom, como al pulsar "Imprimir".
     const QString tabla = dir.filePath("tabla.pdf");

@@ -227,7 +227,9 @@ QLabel* HojaDiametros::Altura(std::size_t fila) const
 
 IdentificacionPagina HojaDiametros::Identificacion() const
 {
-    return IdentificacionDe(datos_, obra_, false);
+    IdentificacionPagina id = IdentificacionDe(datos_, obra_, false);
+    id.documento = QString::fromUtf8("Tabla por diámetros");
+    return id;
 }
 
 std::vector<std::unique_ptr<HojaDiametros>>

@@ -235,7 +235,11 @@ void VentanaResultados::RellenaCeldas()
 
 IdentificacionPagina VentanaResultados::Identificacion() const
 {
-    return IdentificacionDe(Datos(), obra_, true);
+    IdentificacionPagina id = IdentificacionDe(Datos(), obra_, true);
+    id.documento = QString::fromUtf8("Tabla de clases");
+    for (const std::string& linea : EncabezadoTablaClases(Datos()))
+        id.encabezado << QString::fromStdString(linea);
+    return id;
 }
 
 void VentanaResultados::OKButtonClick()

@@ -319,7 +319,7 @@ TEST_F(TablasTest, EnPapelLasCeldasLlevanRecuadroYLosEncabezadosNo)
     // "Hormigón" y "Seleccionado" pasan, con 6 píxeles por letra, del ancho de su
     // caja: salen cortados a la vista.
     for (const char* esperado : {"Apoyo", "Relleno", "Arcilla", "plástica", "Zahorras", "Hormig…",
-                                 "Selecci…", "180º", "Apoyo", "directo", "54.97"})
+                                 "Seleccion…", "180º", "Apoyo", "directo", "54.97"})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado;
     // Ni el panel de zoom (abierto), ni la sexta columna, ni los botones.
     for (const char* ausente :

@@ -32,10 +32,10 @@ inline constexpr const char* TextoSinGuardar = "sin guardar";
 inline constexpr const char* TextoPiePagina = "Cálculo mecánico de tubos UNE 127 010";
 
 struct IdentificacionPagina {
-    QString obra;    // primera línea del texto de la obra (puede estar vacía)
-    QString fichero; // nombre del fichero de datos, sin carpeta, o TextoSinGuardar
-    QString fecha;   // dd/mm/aaaa
-    QString tabla;   // línea de las tablas de resultados; vacía en la memoria
+    QString obra;      // primera línea del texto de la obra (puede estar vacía)
+    QString fichero;   // nombre del fichero de datos, sin carpeta, o TextoSinGuardar
+    QString fecha;     // dd/mm/aaaa
+    QString tabla;     // línea de las tablas de resultados; vacía en la memoria
     QString documento; // qué documento es ("Tabla de clases"...): asunto del PDF
     // Título y condiciones que la página impresa lleva bajo la cabecera, sobre
     // el contenido (las tablas de resultados); vacío si no lleva.

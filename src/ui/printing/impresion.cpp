@@ -213,8 +213,8 @@ void ImprimeLineas(Lienzo& lienzo, const Caja& caja, const QStringList& lineasPa
             const int lh = lienzo.MedidaTexto(lineas[j]).height();
             if (j > 0 && m + alto + lh > caja.B - caja.T) {
                 if (!cortadas.isEmpty())
-                    cortadas.back() = ConPuntos(lienzo, cortadas.back() + ' ',
-                                                caja.R - caja.L - 2 * m);
+                    cortadas.back() =
+                        ConPuntos(lienzo, cortadas.back() + ' ', caja.R - caja.L - 2 * m);
                 break;
             }
             QString linea = lineas[j];
@@ -257,20 +257,19 @@ void ImprimeEtiqueta(const QLabel& etiqueta, const QWidget& ventana, const Caja&
     const QFontMetrics pantalla(etiqueta.font(), &etiqueta);
     const bool derecha = etiqueta.alignment() & Qt::AlignRight;
     QStringList lineas = LineasPantalla(etiqueta);
-    // En un texto que la pantalla parte en varias líneas, una racha de blancos
-    // queda en uno: las palabras de cada línea van juntas ("Arenas y" sobre
-    // "gravas", sin que la "y" quede en el borde, junto a la columna de al lado).
-    const bool partido = etiqueta.wordWrap() && lineas.size() > 1;
-    if (partido)
-        for (QString& linea : lineas)
-            linea.replace(QRegularExpression(QStringLiteral("  +")), QStringLiteral(" "));
+    // En un texto que la pantalla parte en varias líneas, la última palabra de
+    // una línea que no es la última, tras una racha de blancos, va pegada a lo
+    // anterior: sigue en la frase que continúa debajo ("Arenas y" sobre
+    // "gravas"), sin quedar sola en el borde, junto a la columna de al lado.
+    static const QRegularExpression sueltaAlFinal(QStringLiteral("^(.*\\S) {2,}(\\S+ *)$"));
+    if (etiqueta.wordWrap())
+        for (qsizetype j = 0; j + 1 < lineas.size(); ++j)
+            lineas[j].replace(sueltaAlFinal, QStringLiteral("\\1 \\2"));
     ImprimeLineas(lienzo, caja, lineas, etiqueta.text().split(QLatin1Char('\n')), e.escala,
                   [&](const QString& linea) {
                       Reparto r;
                       r.derecha = derecha;
                       r.ensancha = true;
-                      if (partido)
-                          return r;
                       const QStringList trozos = TrozosTexto(linea);
                       r.inicioPantalla = [&pantalla, trozos, escala = e.escala](qsizetype indice) {
                           return Trunc(escala * pantalla.horizontalAdvance(
@@ -287,8 +286,7 @@ void ImprimeCajaTexto(const QPlainTextEdit& cajaTexto, const Caja& caja, const E
 {
     lienzo.PonFuente(FuenteImpresora(cajaTexto.font(), e.escala));
     const QStringList lineas = cajaTexto.toPlainText().split(QLatin1Char('\n'));
-    ImprimeLineas(lienzo, caja, lineas, lineas, e.escala,
-                  [](const QString&) { return Reparto{}; });
+    ImprimeLineas(lienzo, caja, lineas, lineas, e.escala, [](const QString&) { return Reparto{}; });
 }
 
 void ImprimeImagen(ImagenVectorial& imagen, const Caja& caja, const Encuadre& e, Lienzo& lienzo)

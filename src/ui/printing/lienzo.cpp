@@ -63,11 +63,11 @@ void SacaPagina(QPainter& pintor, const Pagina& pagina)
             ContenidoEntreBordes(*pintor.device(), pagina.area, pagina.ventana, id);
         DibujaIdentificacion(pintor, pagina.area, contenido, id);
         if (!id.encabezado.isEmpty()) {
-            const int alto = DibujaEncabezado(
-                pintor,
-                QRect(contenido.left(), contenido.top(), contenido.width(),
-                      std::max(0, pagina.ventana.top() - contenido.top())),
-                id);
+            const int alto =
+                DibujaEncabezado(pintor,
+                                 QRect(contenido.left(), contenido.top(), contenido.width(),
+                                       std::max(0, pagina.ventana.top() - contenido.top())),
+                                 id);
             const int hueco = pintor.device()->logicalDpiY() / 8;
             const int arriba = contenido.top() + alto + hueco;
             if (pagina.ventana.top() > arriba)

@@ -68,8 +68,8 @@ bool PonInformacion(QByteArray& pdf, const QByteArray& informacion)
     const qsizetype objeto = pdf.size();
     pdf.append(numero + " 0 obj\n" + informacion + "\nendobj\n");
     const qsizetype tabla = pdf.size();
-    pdf.append("xref\n" + numero + " 1\n" +
-               QByteArray::number(objeto).rightJustified(10, '0') + " 00000 n \n");
+    pdf.append("xref\n" + numero + " 1\n" + QByteArray::number(objeto).rightJustified(10, '0') +
+               " 00000 n \n");
     pdf.append("trailer\n" + dicc.toLatin1() + "\nstartxref\n" + QByteArray::number(tabla) +
                "\n%%EOF\n");
     return true;
@@ -112,8 +112,8 @@ MetadatosPdf MetadatosDocumento(const QString& obra, const QString& documento)
     if (!documento.isEmpty())
         m.asunto += QStringLiteral(": ") + documento;
     m.palabrasClave = QString::fromUtf8(PalabrasClavePdf);
-    m.creador = QString::fromUtf8(TituloAplicacion) + QLatin1Char(' ') +
-                QString::fromUtf8(TextoVersion);
+    m.creador =
+        QString::fromUtf8(TituloAplicacion) + QLatin1Char(' ') + QString::fromUtf8(TextoVersion);
     return m;
 }
 
@@ -136,8 +136,7 @@ QByteArray PaqueteXmp(const MetadatosPdf& m, const QString& productor)
 {
     if (!m.pdfA)
         return {};
-    const QByteArray fecha =
-        FechaDe(m).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")).toLatin1();
+    const QByteArray fecha = FechaDe(m).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")).toLatin1();
     QByteArray x;
     x += "<?xpacket begin='\xEF\xBB\xBF' id='W5M0MpCehiHzreSzNTczkc9d'?>\n";
     x += "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n";

@@ -168,24 +168,21 @@ ContenidoTablaResultados ContenidoResultados(DatosCalculo& d)
 std::vector<std::string> EncabezadoTablaClases(const DatosCalculo& d)
 {
     const std::string separa = "   ";
-    const auto m = [](long double v, const char* unidad) {
-        return FormatoReal(v) + " " + unidad;
-    };
+    const auto m = [](long double v, const char* unidad) { return FormatoReal(v) + " " + unidad; };
     const auto texto = [](const char* const* textos, std::size_t cuantos, std::uint8_t i) {
         return i < cuantos ? std::string(textos[i]) : std::string("?");
     };
     const bool terraplen = d.TipoInstalacion == Terraplen;
     std::vector<std::string> lineas;
-    lineas.push_back(std::string("Tabla de clases en ") +
-                     (terraplen ? "terraplén" : "zanja") +
+    lineas.push_back(std::string("Tabla de clases en ") + (terraplen ? "terraplén" : "zanja") +
                      ": carga de cálculo en kN/m² y clase mínima del tubo por apoyo y relleno");
 
     std::string instalacion = std::string("Instalación en ") +
-                              (terraplen                                  ? "Terraplén"
+                              (terraplen                                ? "Terraplén"
                                : d.TipoInstalacion == ZanjaTerraplenada ? "Zanja Terraplenada"
-                                                                          : "Zanja");
-    instalacion += separa + "Di=" + m(d.Di * 1000.0L, "mm") + separa + "Es=" +
-                   m(d.Es * 1000.0L, "mm") + separa + "De=" + m(d.De, "m") + separa +
+                                                                        : "Zanja");
+    instalacion += separa + "Di=" + m(d.Di * 1000.0L, "mm") + separa +
+                   "Es=" + m(d.Es * 1000.0L, "mm") + separa + "De=" + m(d.De, "m") + separa +
                    "hr=" + m(d.hr, "m");
     if (terraplen)
         instalacion += separa + "n=" + FormatoReal(d.n) + separa + "h'r=" + m(d.h1r, "m");
@@ -196,7 +193,8 @@ std::vector<std::string> EncabezadoTablaClases(const DatosCalculo& d)
     instalacion += separa + "Base: " + texto(TextosBase, std::size(TextosBase), d.TipoBase);
     lineas.push_back(instalacion);
 
-    std::string cargas = "Tráfico: " + texto(TextosTrafico, std::size(TextosTrafico), d.TipoTrafico);
+    std::string cargas =
+        "Tráfico: " + texto(TextosTrafico, std::size(TextosTrafico), d.TipoTrafico);
     cargas += separa + (d.qp != 0.0L ? "Carga puntual " + m(d.qp, "t") + " a " + m(d.D, "m")
                                      : std::string("Sin carga puntual"));
     cargas += separa + (d.qs != 0.0L ? "Carga repartida " + m(d.qs, "t/m²")

@@ -124,8 +124,9 @@ QString InfoPdf(const QString& ruta, bool xmp = false)
 
 QString Campo(const QString& info, const QString& nombre)
 {
-    const auto m = QRegularExpression("^" + nombre + ": +(.*)$", QRegularExpression::MultilineOption)
-                       .match(info);
+    const auto m =
+        QRegularExpression("^" + nombre + ": +(.*)$", QRegularExpression::MultilineOption)
+            .match(info);
     return m.hasMatch() ? m.captured(1) : QString("(falta)");
 }
 
@@ -139,10 +140,9 @@ TEST(MetadatosPdf, TodosLosCamposSeLeenDeVueltaYElPdfASigueEntero)
         m.pdfA = pdfA;
         QPrinter impresora(QPrinter::HighResolution);
         PreparaImpresoraPdf(impresora, dir.filePath(pdfA ? "a.pdf" : "normal.pdf"));
-        const auto error =
-            EscribePdfSeguro(impresora, m, 2, [](QPainter& p, int i) {
-                p.drawText(100, 100, QString("hoja %1").arg(i + 1));
-            });
+        const auto error = EscribePdfSeguro(impresora, m, 2, [](QPainter& p, int i) {
+            p.drawText(100, 100, QString("hoja %1").arg(i + 1));
+        });
         ASSERT_FALSE(error) << *error;
         const QString info = InfoPdf(impresora.outputFileName());
         EXPECT_EQ(Campo(info, "Title"), QString::fromUtf8("Colector «Ñ» (tramo 2) \\ €"));
@@ -150,7 +150,8 @@ TEST(MetadatosPdf, TodosLosCamposSeLeenDeVueltaYElPdfASigueEntero)
         EXPECT_EQ(Campo(info, "Subject"),
                   QString::fromUtf8("Cálculo mecánico de tubos UNE 127 010: Tabla de clases"));
         EXPECT_EQ(Campo(info, "Keywords"), QString::fromUtf8(PalabrasClavePdf));
-        EXPECT_EQ(Campo(info, "Creator"), QString::fromUtf8("Cálculo Mecánico Tubos UNE 127 010 Versión 1.7"));
+        EXPECT_EQ(Campo(info, "Creator"),
+                  QString::fromUtf8("Cálculo Mecánico Tubos UNE 127 010 Versión 1.7"));
         EXPECT_EQ(Campo(info, "Pages"), "2");
         // La actualización de la información deja el resto del PDF legible.
         QProcess texto;

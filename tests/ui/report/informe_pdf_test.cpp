@@ -277,7 +277,8 @@ TEST(MemoriaEnPdf, RegistrosHostilesSinLineasPerdidasNiPalabrasFueraDeSuRecuadro
             for (const std::string& linea : lineas)
                 datos << QString::fromStdString(linea);
         for (const QString& dato : datos)
-            for (const QString& palabra : dato.split(QRegularExpression(R"(\s+)"), Qt::SkipEmptyParts))
+            for (const QString& palabra :
+                 dato.split(QRegularExpression(R"(\s+)"), Qt::SkipEmptyParts))
                 EXPECT_TRUE(texto.contains(palabra))
                     << "«" << palabra.toStdString() << "» de «" << dato.toStdString() << "»";
 
@@ -285,10 +286,9 @@ TEST(MemoriaEnPdf, RegistrosHostilesSinLineasPerdidasNiPalabrasFueraDeSuRecuadro
         for (const OperacionPagina& op : salida.paginas[0].operaciones) {
             if (op.tipo != OperacionPagina::Tipo::Rectangulo)
                 continue;
-            const QRectF recuadro(QPointF((op.caja.L + origen.x()) * puntos,
-                                          (op.caja.T + origen.y()) * puntos),
-                                  QPointF((op.caja.R + origen.x()) * puntos,
-                                          (op.caja.B + origen.y()) * puntos));
+            const QRectF recuadro(
+                QPointF((op.caja.L + origen.x()) * puntos, (op.caja.T + origen.y()) * puntos),
+                QPointF((op.caja.R + origen.x()) * puntos, (op.caja.B + origen.y()) * puntos));
             for (const PalabraPdf& p : hoja.Palabras()) {
                 if (recuadro.contains(p.caja.topLeft() + QPointF(0.5, 1.5))) {
                     EXPECT_TRUE(p.caja.right() <= recuadro.right() + 0.5 &&

@@ -106,10 +106,12 @@ TEST(TablasEnPdf, SinTextosMontadosNiPartidosYConCabecera)
 }
 
 // La tabla por diámetros de 200 alturas, impresa con "Imprimir" sin impresoras
-// (en el PDF que se elige): diez páginas A4 horizontales de 20 alturas, cada
-// una con los encabezados de las columnas, su cabecera y su pie numerado, sin
-// palabras montadas y con letra legible.
-TEST(TablasEnPdf, TablaPorDiametrosDeDoscientasAlturasEnDiezPaginas)
+// (en el PDF que se elige): 34 páginas A4 horizontales, dos grupos de columnas
+// (DN 150 a DN 1000 y DN 1200 a DN 3000) por 17 grupos de 11 o 12 alturas,
+// cada una con el título, los encabezados de sus columnas, su cabecera y su
+// pie numerado, sin palabras montadas, ninguna letra por debajo de 7 puntos y
+// ninguna página casi vacía.
+TEST(TablasEnPdf, TablaPorDiametrosDeDoscientasAlturasEnHojasLegibles)
 {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "sin pdftotext";
@@ -132,8 +134,10 @@ TEST(TablasEnPdf, TablaPorDiametrosDeDoscientasAlturasEnDiezPaginas)
     v.BImprimirClick();
 
     const auto paginas = LeePdf(pdf);
-    ASSERT_EQ(paginas.size(), 10u);
-    int alturas = 0;
+    ASSERT_EQ(paginas.size(), 34u);
+    const std::vector<std::size_t> grupos = RepartoIgual(200, FilasPorPaginaDiametros);
+    ASSERT_EQ(grupos.size(), 17u);
+    std::vector<int> vistas(200, 0);
     for (std::size_t i = 0; i < paginas.size(); ++i) {
         SCOPED_TRACE(i + 1);
         const PaginaPdf& hoja = paginas[i];
@@ -142,39 +146,44 @@ TEST(TablasEnPdf, TablaPorDiametrosDeDoscientasAlturasEnDiezPaginas)
         EXPECT_TRUE(montadas.empty()) << ::testing::PrintToString(montadas);
         QString texto = hoja.Texto();
         texto.replace(QChar(0x00A0), ' ');
+        const bool primeras = i < 17;
         for (const QString& t :
              {QString("Colector de pluviales, tramo 2"), QString("sin guardar"),
               QString("Clase mínima del tubo por diámetro y altura de relleno"), QString("hr (m)"),
-              QString("DN 150"), QString("DN 3000"), QString("b=2.118 m"),
+              QString(primeras ? "DN 150" : "DN 1200"), QString(primeras ? "DN 1000" : "DN 3000"),
               QString("Cálculo mecánico de tubos UNE 127 010"),
-              QString("Página %1 de 10").arg(i + 1)})
+              QString("Página %1 de 34").arg(i + 1)})
             EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
-        // Las alturas de la página, de la 20·i + 1 a la 20·i + 20, y ninguna otra.
-        for (int f = 0; f < 200; ++f) {
+        EXPECT_EQ(texto.contains("DN 3000"), !primeras);
+        // Las alturas de la página: las de su grupo, a la izquierda.
+        std::size_t desde = 0;
+        for (std::size_t g = 0; g < i % 17; ++g)
+            desde += grupos[g];
+        for (std::size_t f = 0; f < 200; ++f) {
             const QString hr = QString::fromStdString(TextoAltura(v.Tabla().alturas[f]));
             bool esta = false;
-            for (const LineaPdf& l : hoja.lineas)
-                esta = esta || (l.palabras.size() == 1 && l.palabras[0].texto == hr &&
-                                l.caja.left() < hoja.tamano.width() / 8);
-            if (f / 20 == static_cast<int>(i)) {
-                EXPECT_TRUE(esta) << hr.toStdString();
-                alturas += esta;
-            }
+            for (const PalabraPdf& p : hoja.Palabras())
+                esta = esta || (p.texto == hr && p.caja.left() < hoja.tamano.width() / 4);
+            EXPECT_EQ(esta, f >= desde && f < desde + grupos[i % 17]) << hr.toStdString();
+            vistas[f] += esta;
         }
-        // Letra de las celdas en papel, la menor de la hoja: pdftotext da a cada
-        // palabra una caja del alto del cuerpo de su letra (unos 6 puntos en A4).
-        const QString carga =
-            QString::fromStdString(TextoCargaCelda(v.Tabla().celdas[20 * i + 10][8].carga))
-                .trimmed();
-        bool vista = false;
-        for (const PalabraPdf& p : hoja.Palabras())
-            if (p.texto == carga) {
-                vista = true;
-                EXPECT_GE(p.caja.height(), CuerpoMinimoLegible) << carga.toStdString();
+        // pdftotext da a cada palabra una caja de 1.114 veces el cuerpo de su
+        // letra (Liberation Sans): ninguna de menos de 7 puntos.
+        double arriba = hoja.tamano.height(), abajo = 0;
+        for (const LineaPdf& l : hoja.lineas)
+            for (const PalabraPdf& p : l.palabras) {
+                EXPECT_GE(p.caja.height() / 1.114, 7.0 - 0.05) << p.texto.toStdString();
+                if (!p.texto.contains(QString::fromUtf8("Página")) && l.caja.top() > 60 &&
+                    l.caja.bottom() < hoja.tamano.height() - 60) {
+                    arriba = std::min(arriba, l.caja.top());
+                    abajo = std::max(abajo, l.caja.bottom());
+                }
             }
-        EXPECT_TRUE(vista) << carga.toStdString();
+        // Lo impreso entre la cabecera y el pie ocupa más de media página.
+        EXPECT_GT(abajo - arriba, hoja.tamano.height() / 2);
     }
-    EXPECT_EQ(alturas, 200);
+    for (std::size_t f = 0; f < 200; ++f)
+        EXPECT_EQ(vistas[f], 2) << f; // una vez en cada grupo de columnas
 }
 
 } // namespace

@@ -17,12 +17,11 @@ QString Q(const std::string& s)
 
 } // namespace
 
-std::string TextoClaseDiametros(long double q)
+std::string ClaseEnPalabras(const CeldaDiametro& celda)
 {
-    if (q == 0.0L)
-        return {};
-    const std::string clase = TextoClaseCelda(q);
-    return clase.empty() ? std::string("Sin clase") : clase;
+    if (celda.carga == 0.0L || !celda.textoClase.empty())
+        return celda.textoClase;
+    return "Sin clase";
 }
 
 void ModeloDiametros::PonTabla(const TablaDiametros& tabla)
@@ -51,11 +50,11 @@ QVariant ModeloDiametros::data(const QModelIndex& indice, int papel) const
     switch (papel) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole: {
-        const std::string clase = TextoClaseDiametros(celda.carga);
-        return Q(TextoCargaCelda(celda.carga) + (clase.empty() ? "" : "\n" + clase));
+        const std::string clase = ClaseEnPalabras(celda);
+        return Q(celda.textoCarga + (clase.empty() ? "" : "\n" + clase));
     }
-    case PapelCarga: return Q(TextoCargaCelda(celda.carga));
-    case PapelClase: return Q(TextoClaseDiametros(celda.carga));
+    case PapelCarga: return Q(celda.textoCarga);
+    case PapelClase: return Q(ClaseEnPalabras(celda));
     case Qt::BackgroundRole: return QBrush(QColor(celda.color.r, celda.color.g, celda.color.b));
     case Qt::ForegroundRole: return QBrush(Qt::black);
     case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -74,9 +73,13 @@ QVariant ModeloDiametros::headerData(int seccion, Qt::Orientation orientacion, i
     case Qt::DisplayRole:
         if (!columnas)
             return Q(TextoAltura(tabla_.alturas[s]));
-        if (const auto& b = tabla_.anchos[s])
-            return Q(TextoDiametro(tabla_.diametros[s]) + "\n" + TextoAnchoColumna(*b));
-        return Q(TextoDiametro(tabla_.diametros[s]));
+        {
+            // El diámetro, la anchura de zanja que usa (no en terraplén) y su espesor.
+            QStringList lineas;
+            for (const std::string& l : EncabezadoColumna(tabla_, s))
+                lineas << Q(l);
+            return lineas.join(QLatin1Char('\n'));
+        }
     case Qt::FontRole: return FuenteArial(12, marcada);
     case Qt::BackgroundRole:
         return marcada ? QVariant(QBrush(ColorMarcaDiametros))

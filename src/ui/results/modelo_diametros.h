@@ -17,7 +17,7 @@
 
 // Clase de una celda en palabras: "C 60" a "C 180", "Sin clase" por encima de
 // 180 y nada cuando el cálculo falla (la carga dice "error").
-std::string TextoClaseDiametros(long double q);
+std::string ClaseEnPalabras(const CeldaDiametro& celda);
 
 class ModeloDiametros : public QAbstractTableModel {
     Q_OBJECT

@@ -97,7 +97,9 @@ HojaDiametros::HojaDiametros(const TablaDiametros& tabla, const DatosCalculo& d,
     }
     const int arribaTabla = arriba + 6;
 
-    const int altoEncabezado = tabla.terraplen ? AltoLinea + 3 : 2 * AltoLinea + 3;
+    // El diámetro, la anchura de zanja (no en terraplén) y el espesor de cada columna.
+    const int lineasEncabezado = tabla.terraplen ? 2 : 3;
+    const int altoEncabezado = lineasEncabezado * AltoLinea + 3;
     const int arribaFilas = arribaTabla + altoEncabezado + 2;
     const int filas = static_cast<int>(tabla.alturas.size());
     setFixedSize(ancho, arribaFilas + filas * PasoFilas + Margen);
@@ -113,11 +115,16 @@ HojaDiametros::HojaDiametros(const TablaDiametros& tabla, const DatosCalculo& d,
         diametros_.push_back(Etiqueta(Q(TextoDiametro(tabla.diametros[c])),
                                       QRect(x, arribaTabla, PasoColumnas - 1, AltoLinea + 2),
                                       FuenteArial(12, actual), Qt::AlignHCenter, fondo));
-        if (const auto& b = tabla.anchos[c])
-            anchos_.push_back(
-                Etiqueta(Q(TextoAnchoColumna(*b)),
-                         QRect(x, arribaTabla + AltoLinea + 2, PasoColumnas - 1, AltoLinea),
-                         FuenteArial(11, actual), Qt::AlignHCenter));
+        int y = arribaTabla + AltoLinea + 2;
+        if (const auto& b = tabla.anchos[c]) {
+            anchos_.push_back(Etiqueta(Q(TextoAnchoColumna(*b)),
+                                       QRect(x, y, PasoColumnas - 1, AltoLinea),
+                                       FuenteArial(11, actual), Qt::AlignHCenter));
+            y += AltoLinea;
+        }
+        espesores_.push_back(Etiqueta(Q(TextoEspesorColumna(tabla.espesores[c])),
+                                      QRect(x, y, PasoColumnas - 1, AltoLinea),
+                                      FuenteArial(11, actual), Qt::AlignHCenter));
     }
 
     for (auto* v : {&fondos_, &cargas_, &clases_})
@@ -141,10 +148,10 @@ HojaDiametros::HojaDiametros(const TablaDiametros& tabla, const DatosCalculo& d,
             fondos_.push_back(Etiqueta(QString(), QRect(x, y, PasoColumnas - 1, AltoCelda),
                                        FuenteArial(11), Qt::AlignLeft,
                                        QColor(celda.color.r, celda.color.g, celda.color.b)));
-            cargas_.push_back(Etiqueta(Q(TextoCargaCelda(celda.carga)),
+            cargas_.push_back(Etiqueta(Q(celda.textoCarga),
                                        QRect(x, y + 1, PasoColumnas - 5, AltoLinea),
                                        FuenteArial(11), Qt::AlignRight | Qt::AlignVCenter));
-            clases_.push_back(Etiqueta(Q(TextoClaseDiametros(celda.carga)),
+            clases_.push_back(Etiqueta(Q(ClaseEnPalabras(celda)),
                                        QRect(x, y + AltoLinea, PasoColumnas - 5, AltoLinea),
                                        FuenteArial(11, true), Qt::AlignRight | Qt::AlignVCenter));
         }
@@ -199,6 +206,11 @@ QLabel* HojaDiametros::Diametro(std::size_t columna) const
 QLabel* HojaDiametros::Ancho(std::size_t columna) const
 {
     return columna < anchos_.size() ? anchos_[columna] : nullptr;
+}
+
+QLabel* HojaDiametros::Espesor(std::size_t columna) const
+{
+    return columna < espesores_.size() ? espesores_[columna] : nullptr;
 }
 
 QLabel* HojaDiametros::Altura(std::size_t fila) const
@@ -423,8 +435,8 @@ void TResultadoDiametros::PonObra(const std::string& primeraLinea)
 void TResultadoDiametros::MuestraTabla()
 {
     modelo_->PonTabla(tabla_);
-    // Los encabezados de zanja llevan dos líneas (el diámetro y su anchura).
-    Vista->horizontalHeader()->setFixedHeight(tabla_.terraplen ? AltoLinea + 8 : 2 * AltoLinea + 8);
+    // Los encabezados llevan el diámetro, la anchura (no en terraplén) y el espesor.
+    Vista->horizontalHeader()->setFixedHeight((tabla_.terraplen ? 2 : 3) * AltoLinea + 8);
     ColocaEsquina();
 }
 

@@ -59,7 +59,8 @@ public:
     QLabel* Clase(std::size_t fila, std::size_t columna) const;
     // Encabezados: "DN 800" y, en zanja, "b=2.118 m"; altura de cada fila.
     QLabel* Diametro(std::size_t columna) const;
-    QLabel* Ancho(std::size_t columna) const; // nullptr en terraplén
+    QLabel* Ancho(std::size_t columna) const;   // nullptr en terraplén
+    QLabel* Espesor(std::size_t columna) const; // espesor que usa la columna
     QLabel* Altura(std::size_t fila) const;
 
     IdentificacionPagina Identificacion() const override;
@@ -78,6 +79,7 @@ private:
     std::vector<QLabel*> clases_;
     std::vector<QLabel*> diametros_;
     std::vector<QLabel*> anchos_;
+    std::vector<QLabel*> espesores_;
     std::vector<QLabel*> alturas_;
 };
 

@@ -3,6 +3,7 @@
 #include "comun/interaccion_prueba.h"
 #include "comun/registros_resultados.h"
 #include "engine/tabla_diametros.h"
+#include "project/formato.h"
 #include "ui/printing/impresion.h"
 #include "ui/results/modelo_diametros.h"
 #include "ui/results/resultado_diametros.h"
@@ -96,14 +97,17 @@ TEST(TResultadoDiametros, CeldasEncabezadosYMarcasDelModelo)
             const CeldaDiametro& celda = t.celdas[std::size_t(f)][std::size_t(c)];
             const QModelIndex i = m.index(f, c);
             EXPECT_EQ(i.data(ModeloDiametros::PapelCarga).toString().toStdString(),
-                      TextoCargaCelda(celda.carga));
+                      celda.textoCarga);
             EXPECT_EQ(i.data(ModeloDiametros::PapelClase).toString().toStdString(),
-                      TextoClaseDiametros(celda.carga));
+                      ClaseEnPalabras(celda));
             EXPECT_EQ(i.data(Qt::BackgroundRole).value<QBrush>().color(),
                       QColor(celda.color.r, celda.color.g, celda.color.b));
         }
     EXPECT_EQ(m.headerData(7, Qt::Horizontal).toString().toStdString(),
-              "DN 800\n" + TextoAnchoColumna(*t.anchos[7]));
+              "DN 800\n" + TextoAnchoColumna(*t.anchos[7]) + "\ne=92 mm");
+    // La columna del tubo del registro muestra su b y su espesor.
+    EXPECT_EQ(m.headerData(6, Qt::Horizontal).toString().toStdString(),
+              "DN 600\n" + TextoAnchoColumna(d.b) + "\ne=" + FormatoReal(d.Es * 1000.0L) + " mm");
     EXPECT_EQ(m.headerData(3, Qt::Vertical).toString(), "2");
     EXPECT_FALSE(m.index(20, 0).isValid());
 
@@ -123,7 +127,9 @@ TEST(TResultadoDiametros, CeldasEncabezadosYMarcasDelModelo)
     DatosCalculo terraplen = d;
     terraplen.TipoInstalacion = Terraplen;
     TResultadoDiametros vt(terraplen);
-    EXPECT_EQ(vt.Modelo().headerData(16, Qt::Horizontal).toString(), "DN 3000");
+    const QString ultima = vt.Modelo().headerData(16, Qt::Horizontal).toString();
+    EXPECT_TRUE(ultima.startsWith("DN 3000\ne=")) << ultima.toStdString();
+    EXPECT_FALSE(ultima.contains("b="));
 }
 
 // La clase se lee sin color: en palabras, también cuando no hay clase.
@@ -135,7 +141,7 @@ TEST(TResultadoDiametros, ClaseEnPalabras)
     };
     for (const Caso& c : {Caso{54.973L, "C 60"}, Caso{63.938L, "C 90"}, Caso{135, "C 135"},
                           Caso{180, "C 180"}, Caso{180.001L, "Sin clase"}, Caso{0, ""}})
-        EXPECT_EQ(TextoClaseDiametros(c.q), c.clase) << double(c.q);
+        EXPECT_EQ(ClaseEnPalabras(CeldaDeCarga(c.q)), c.clase) << double(c.q);
 }
 
 TEST(TResultadoDiametros, IntervaloDeAlturasYSusErrores)

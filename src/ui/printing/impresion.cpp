@@ -53,14 +53,20 @@ bool FondoPropioDistinto(const QLabel& etiqueta, const QWidget& ventana)
            etiqueta.palette().color(QPalette::Window) != ventana.palette().color(QPalette::Window);
 }
 
+QString TextoEnPapel(const QLabel& etiqueta)
+{
+    const QVariant papel = etiqueta.property(PropiedadTextoPapel);
+    return papel.isValid() ? papel.toString() : etiqueta.text();
+}
+
 // Líneas en que la pantalla reparte el texto de la etiqueta: con ajuste de
 // líneas, las de su composición en el ancho de la etiqueta con su fuente de
 // pantalla, sin separar un número de su unidad; sin él, una por renglón del texto.
 QStringList LineasPantalla(const QLabel& etiqueta)
 {
     if (!etiqueta.wordWrap())
-        return etiqueta.text().split(QLatin1Char('\n'));
-    const QStringList renglones = UneValorYUnidad(etiqueta.text()).split(QLatin1Char('\n'));
+        return TextoEnPapel(etiqueta).split(QLatin1Char('\n'));
+    const QStringList renglones = UneValorYUnidad(TextoEnPapel(etiqueta)).split(QLatin1Char('\n'));
     QStringList lineas;
     QTextOption opcion;
     opcion.setWrapMode(QTextOption::WordWrap);
@@ -265,7 +271,7 @@ void ImprimeEtiqueta(const QLabel& etiqueta, const QWidget& ventana, const Caja&
     if (etiqueta.wordWrap())
         for (qsizetype j = 0; j + 1 < lineas.size(); ++j)
             lineas[j].replace(sueltaAlFinal, QStringLiteral("\\1 \\2"));
-    ImprimeLineas(lienzo, caja, lineas, etiqueta.text().split(QLatin1Char('\n')), e.escala,
+    ImprimeLineas(lienzo, caja, lineas, TextoEnPapel(etiqueta).split(QLatin1Char('\n')), e.escala,
                   [&](const QString& linea) {
                       Reparto r;
                       r.derecha = derecha;

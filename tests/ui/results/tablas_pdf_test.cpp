@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -103,6 +104,86 @@ TEST(TablasEnPdf, SinTextosMontadosNiPartidosYConCabecera)
             EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
     }
     Datos() = antes;
+}
+
+// La tabla de clases en papel se entiende sola y sin color: título con la
+// unidad, las condiciones de sus números, cada celda con su clase en palabras
+// ("Sin clase" incluido), el encabezado "Arenas y gravas" entero en su
+// columna, la cabecera arriba de la hoja y el pie abajo.
+TEST(TablasEnPdf, TablaDeClasesSeEntiendeSinColor)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "sin pdftotext";
+    InteraccionPrueba io;
+    io.respuestaPorDefecto = ResultadoOk;
+    const DatosCalculo antes = Datos();
+    Datos() = DatosCalculo{};
+    ValoresIniciales(Datos(), nullptr);
+    PonZanja(Datos());
+    Datos().hr = 12; // las celdas de los apoyos flojos pasan de 180
+    Datos().qp = 5;
+    Datos().D = 1;
+    TResultadoZanjas tabla;
+    tabla.PonObra("Colector de pluviales, tramo 2");
+    tabla.show();
+    int sinClase = 0;
+    for (int fila = 1; fila <= 11; ++fila)
+        for (int columna = 1; columna <= 5; ++columna)
+            sinClase += !tabla.Celda(fila, columna)->text().contains("C ") &&
+                        tabla.Celda(fila, columna)->text() != "error";
+    ASSERT_GT(sinClase, 0) << tabla.Celda(11, 1)->text().toStdString();
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("tabla.pdf");
+    QPrinter impresora(QPrinter::HighResolution);
+    PreparaImpresoraPdf(impresora, pdf);
+    SalidaImpresora salida(impresora);
+    ASSERT_EQ(ImprimeVentana(tabla, salida), ResultadoImpresion::Impresa);
+    Datos() = antes;
+    const auto paginas = LeePdf(pdf);
+    ASSERT_EQ(paginas.size(), 1u);
+    const PaginaPdf& hoja = paginas[0];
+    EXPECT_TRUE(PalabrasMontadas(hoja).empty());
+    QString texto = hoja.Texto();
+    texto.replace(QChar(0x00A0), ' ');
+    // Cada celda sin clase y la línea que dice qué es.
+    EXPECT_EQ(texto.count("Sin clase"), sinClase + 1) << texto.toStdString();
+    for (const char* t :
+         {"Tabla de clases en zanja", "kN/m²", "Instalación en Zanja", "hr=12 m", "b=1 m",
+          "Di=600 mm", "Base: Suelo compacto", "Tráfico: Carro", "Carga puntual 5 t a 1 m",
+          "Sin carga repartida", "Fap", "4, 2.8, 2.3", "Página 1 de 1"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+
+    // "Arenas y" juntos y en su columna, lejos de "Zahorras".
+    const auto palabras = hoja.Palabras();
+    const auto busca = [&](const QString& t) {
+        for (const PalabraPdf& p : palabras)
+            if (p.texto == t)
+                return p.caja;
+        return QRectF();
+    };
+    const QRectF arenas = busca("Arenas"), zahorras = busca("Zahorras");
+    ASSERT_FALSE(arenas.isNull());
+    ASSERT_FALSE(zahorras.isNull());
+    bool y = false;
+    for (const PalabraPdf& p : palabras) {
+        if (p.texto == "y" && std::abs(p.caja.top() - arenas.top()) < 1) {
+            y = true;
+            EXPECT_LT(p.caja.left() - arenas.right(), 4);
+            EXPECT_LT(p.caja.right(), zahorras.left() - 6);
+        }
+    }
+    EXPECT_TRUE(y);
+
+    // La cabecera en el borde de arriba de la hoja y el pie en el de abajo.
+    for (const LineaPdf& l : hoja.lineas) {
+        if (l.Texto().contains("Colector de pluviales")) {
+            EXPECT_LT(l.caja.top(), 50);
+        }
+        if (l.Texto().contains(QString::fromUtf8("Página 1 de 1"))) {
+            EXPECT_GT(l.caja.bottom(), hoja.tamano.height() - 50);
+        }
+    }
 }
 
 // La tabla por diámetros de 200 alturas, impresa con "Imprimir" sin impresoras

@@ -2,6 +2,7 @@
 // código de impresión de verdad y leídas de vuelta con pdftotext: ninguna
 // palabra se monta sobre otra, cada carga y cada clase van enteras en su línea y
 // cada página lleva su cabecera, con la línea de la tabla, y su pie.
+#include "ui/results/grafico_cargas.h"
 #include "ui/results/resultado_diametros.h"
 #include "ui/results/resultado_terraplen.h"
 #include "ui/results/resultado_zanjas.h"
@@ -14,7 +15,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QImage>
 #include <QPrinter>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -265,6 +268,77 @@ TEST(TablasEnPdf, TablaPorDiametrosDeDoscientasAlturasEnHojasLegibles)
     }
     for (std::size_t f = 0; f < 200; ++f)
         EXPECT_EQ(vistas[f], 2) << f; // una vez en cada grupo de columnas
+}
+
+// Ninguna hoja impresa de las ventanas de resultados queda vacía o casi: lo
+// impreso entre la cabecera y el pie (textos y dibujos) ocupa buena parte de la
+// hoja, en la tabla de clases de zanja y de terraplén y en los gráficos (la
+// memoria y la tabla por diámetros lo comprueban sus pruebas).
+TEST(TablasEnPdf, NingunaHojaCasiVacia)
+{
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        GTEST_SKIP() << "sin pdftoppm";
+    InteraccionPrueba io;
+    io.respuestaPorDefecto = ResultadoOk;
+    const DatosCalculo antes = Datos();
+    QTemporaryDir dir;
+    struct Caso {
+        const char* nombre;
+        std::function<std::unique_ptr<QWidget>()> ventana;
+    };
+    const Caso casos[] = {
+        {"tabla de zanja",
+         [] {
+             PonZanja(Datos());
+             return std::unique_ptr<QWidget>(new TResultadoZanjas);
+         }},
+        {"tabla de terraplén",
+         [] {
+             PonTerraplen(Datos());
+             return std::unique_ptr<QWidget>(new TResultadoTerraplen);
+         }},
+        {"gráficos",
+         [] {
+             PonZanja(Datos());
+             Datos().Fap = 2.2L;
+             return std::unique_ptr<QWidget>(new TGraficoCargas(Datos()));
+         }},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::unique_ptr<QWidget> v = c.ventana();
+        v->show();
+        const QString pdf = dir.filePath(QString("hoja%1.pdf").arg(++n));
+        QPrinter impresora(QPrinter::HighResolution);
+        PreparaImpresoraPdf(impresora, pdf);
+        SalidaImpresora salida(impresora);
+        ASSERT_EQ(ImprimeVentana(*v, salida), ResultadoImpresion::Impresa);
+        // La hoja a 20 ppp en gris: las filas con algo que no es blanco.
+        QProcess p;
+        p.start("pdftoppm", {"-gray", "-r", "20", "-singlefile", pdf, dir.filePath("hoja")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        QImage imagen(dir.filePath("hoja.pgm"));
+        ASSERT_FALSE(imagen.isNull());
+        int primera = -1, ultima = -1, entintadas = 0;
+        // Sin la cabecera ni el pie: la franja de 60 puntos de arriba y de abajo.
+        const int margen = imagen.height() * 60 / 842;
+        for (int y = margen; y < imagen.height() - margen; ++y) {
+            bool tinta = false;
+            for (int x = 0; x < imagen.width() && !tinta; ++x)
+                tinta = qGray(imagen.pixel(x, y)) < 200;
+            if (tinta) {
+                primera = primera < 0 ? y : primera;
+                ultima = y;
+                ++entintadas;
+            }
+        }
+        // La tabla de terraplén (tres filas, al 80 % del ancho de la hoja) es la
+        // más baja: algo más de un quinto de la hoja.
+        EXPECT_GT(ultima - primera, imagen.height() / 5) << primera << " " << ultima;
+        EXPECT_GT(entintadas, imagen.height() / 8);
+    }
+    Datos() = antes;
 }
 
 } // namespace

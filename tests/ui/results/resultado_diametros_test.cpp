@@ -253,7 +253,7 @@ TEST(TResultadoDiametros, DoscientasAlturasTrasIntroSinUnControlPorCelda)
     QTest::keyClick(v.EditPaso, Qt::Key_Return);
     v.repaint();
     QCoreApplication::processEvents();
-    const double ms = reloj.nsecsElapsed() / 1e6;
+    const double ms = static_cast<double>(reloj.nsecsElapsed()) / 1e6;
     ASSERT_EQ(v.Modelo().rowCount(), 200);
     RecordProperty("ms_200_alturas", QString::number(ms, 'f', 1).toStdString());
     std::printf("200 alturas tras Intro: %.1f ms\n", ms);

@@ -1,6 +1,7 @@
 // Medidas de la memoria en PDF con el fichero de ejemplo de zanja: las curvas
 // de los gráficos, el contenido de la memoria y la memoria entera escrita en un
-// PDF. Arranca una aplicación de Qt fuera de pantalla.
+// PDF, y la ventana de la tabla por diámetros rehecha con 200 alturas. Arranca
+// una aplicación de Qt fuera de pantalla.
 //   bench_memoria --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
 #include "engine/curvas_carga.h"
@@ -13,8 +14,11 @@
 #include "ui/memoria/contenido_memoria.h"
 #include "ui/memoria/memoria_pdf.h"
 #include "ui/report/contenido_informe.h"
+#include "ui/results/resultado_diametros.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -107,8 +111,35 @@ void BM_MemoriaPdf(benchmark::State& estado)
     }
 }
 
+// La ventana de la tabla por diámetros a la vista: Intro en el campo del paso
+// con un intervalo de 200 alturas, hasta la tabla nueva pintada. Cada vuelta
+// alterna entre dos intervalos de 200 alturas para que la tabla cambie.
+void BM_TablaDiametros200AlturasTrasIntro(benchmark::State& estado)
+{
+    TResultadoDiametros ventana(Leido().datos);
+    ventana.show();
+    QCoreApplication::processEvents();
+    bool otra = false;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        ventana.EditPrimera->setText(otra ? "0.1" : "0.05");
+        ventana.EditUltima->setText(otra ? "20" : "10");
+        ventana.EditPaso->setText(otra ? "0.1" : "0.05");
+        otra = !otra;
+        QCoreApplication::processEvents();
+        estado.ResumeTiming();
+        QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(ventana.EditPaso, &intro);
+        ventana.repaint();
+        QCoreApplication::processEvents();
+    }
+    if (ventana.Tabla().alturas.size() != 200)
+        estado.SkipWithError("la tabla no tiene 200 alturas");
+}
+
 } // namespace
 
+BENCHMARK(BM_TablaDiametros200AlturasTrasIntro)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CurvasCarga_Ejemplo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ContenidoMemoria)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InformeEjemplo)->Unit(benchmark::kMicrosecond);

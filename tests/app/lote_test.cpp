@@ -424,7 +424,10 @@ TEST(LotePdf, LaVentanaEnUnaPaginaA4Vertical)
     EXPECT_TRUE(info.contains(
         QRegularExpression("Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")))
         << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression("Title: +Calculo UNE 127 010\n")));
+    // Los metadatos: la obra como título y el documento como asunto.
+    EXPECT_TRUE(info.contains(QRegularExpression("Title: +Colector de pluviales, tramo 2\n")))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Subject: +.*: Memoria de cálculo\n")));
 
     // La tabla de zanja sale sin la indicación del zoom, como al pulsar "Imprimir".
     const QString tabla = dir.filePath("tabla.pdf");
@@ -630,14 +633,15 @@ TEST(LoteDiametros, PdfEnHorizontalYArgumentosQueNoValen)
     ASSERT_EQ(r.estado, EstadoLoteCorrecto) << r.errores;
     EXPECT_EQ(Json(r.salida)["ventana"].toString(), "TablaDiametros");
     const QString info = InfoPdf(pdf);
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\n")));
+    // 17 diámetros por 20 alturas: cuatro hojas de 9 u 8 diámetros por 10 alturas.
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages: +4\n")));
     EXPECT_TRUE(info.contains(
         QRegularExpression("Page size: +84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)")))
         << info.toStdString();
     const QString texto = TextoPdf(pdf);
     for (const char* t :
          {"Clase mínima del tubo por diámetro y altura de relleno",
-          "Colector de pluviales, tramo 2", "DN 3000", "b=2.118 m", "hr (m)", "Página 1 de 1"})
+          "Colector de pluviales, tramo 2", "DN 3000", "b=2.118 m", "hr (m)", "Página 4 de 4"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
     for (const char* t : {"Imprimir", "Cancelar", "Calcular", "paso"})
         EXPECT_FALSE(texto.contains(t)) << t;

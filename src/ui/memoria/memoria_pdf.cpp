@@ -1,24 +1,22 @@
 #include "ui/memoria/memoria_pdf.h"
 
 #include "engine/resultados.h"
-#include "project/escritura.h"
 #include "project/interaccion.h"
 #include "ui/comun/imagen_vectorial.h"
 #include "ui/printing/identificacion_pagina.h"
+#include "ui/printing/pdf_seguro.h"
 #include "ui/results/graficos_carga.h"
 
 #include <QBuffer>
-#include <QDateTime>
-#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QSvgRenderer>
 #include <QTextLayout>
-#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <vector>
@@ -82,9 +80,12 @@ struct EntradaIndice {
 // sigue no se parten.
 class Compositor {
 public:
+    // Con `soloPagina` (desde 1) dibuja solo esa página y no pasa de página en
+    // el dispositivo: quien lo llama da una página nueva para cada una.
     Compositor(QPainter* pintor, QPagedPaintDevice& dispositivo, const IdentificacionPagina& id,
-               int paginas, std::vector<EntradaIndice> indice)
-        : p_(pintor), d_(dispositivo), id_(id), indiceConocido_(std::move(indice))
+               int paginas, std::vector<EntradaIndice> indice, int soloPagina = 0)
+        : pintor_(pintor), d_(dispositivo), id_(id), indiceConocido_(std::move(indice)),
+          solo_(soloPagina)
     {
         id_.paginas = paginas;
         pagina_ = QRect(0, 0, d_.width(), d_.height());
@@ -101,7 +102,7 @@ public:
 
     void NuevaPagina()
     {
-        if (p_)
+        if (pintor_ && solo_ == 0)
             d_.newPage();
         ++id_.pagina;
         EmpiezaPagina();
@@ -337,11 +338,13 @@ private:
     void EmpiezaPagina()
     {
         y_ = contenido_.top();
+        p_ = solo_ == 0 || id_.pagina == solo_ ? pintor_ : nullptr;
         if (p_)
             DibujaIdentificacion(*p_, pagina_, contenido_, id_);
     }
 
-    QPainter* p_;
+    QPainter* pintor_;
+    QPainter* p_ = nullptr; // el pintor en las páginas que se dibujan
     QPagedPaintDevice& d_;
     IdentificacionPagina id_;
     QRect pagina_;
@@ -349,6 +352,7 @@ private:
     int y_ = 0;
     std::vector<EntradaIndice> indice_;
     std::vector<EntradaIndice> indiceConocido_;
+    int solo_ = 0;
 };
 
 Celda Texto(const std::string& s, bool negrita = false)
@@ -658,92 +662,28 @@ void Compone(Compositor& k, const ContenidoMemoria& m)
     Anexos(k, m);
 }
 
+constexpr int ResolucionMemoria = 300;
+
 void PreparaPagina(QPagedPaintDevice& dispositivo)
 {
     dispositivo.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
 }
 
-QString Creador()
-{
-    return QString::fromUtf8(TituloAplicacion) + " " + QString::fromUtf8(TextoVersion);
-}
-
-// Metadatos XMP del documento (PDF/A-1b): los que el PDF lleva en su
-// diccionario de información (título, creador, productor, fechas) y además el
-// autor, el asunto y las palabras clave.
-QByteArray MetadatosXmp(const MetadatosMemoria& md)
-{
-    const QString ahora = QDateTime::currentDateTimeUtc().toString("yyyy-MM-ddTHH:mm:ssZ");
-    QByteArray xmp;
-    QXmlStreamWriter w(&xmp);
-    w.setAutoFormatting(true);
-    w.writeProcessingInstruction("xpacket", "begin='' id='W5M0MpCehiHzreSzNTczkc9d'");
-    w.writeStartElement("x:xmpmeta");
-    w.writeNamespace("adobe:ns:meta/", "x");
-    w.writeStartElement("rdf:RDF");
-    w.writeNamespace("http://www.w3.org/1999/02/22-rdf-syntax-ns#", "rdf");
-    const auto descripcion = [&w](const char* espacio, const char* prefijo) {
-        w.writeStartElement("rdf:Description");
-        w.writeNamespace(espacio, prefijo);
-        w.writeAttribute("rdf:about", "");
-    };
-    const auto alternativa = [&w](const char* nombre, const QString& texto) {
-        w.writeStartElement(nombre);
-        w.writeStartElement("rdf:Alt");
-        w.writeStartElement("rdf:li");
-        w.writeAttribute("xml:lang", "x-default");
-        w.writeCharacters(texto);
-        w.writeEndElement();
-        w.writeEndElement();
-        w.writeEndElement();
-    };
-    descripcion("http://purl.org/dc/elements/1.1/", "dc");
-    alternativa("dc:title", md.titulo);
-    alternativa("dc:description", md.asunto);
-    if (!md.autor.isEmpty()) {
-        w.writeStartElement("dc:creator");
-        w.writeStartElement("rdf:Seq");
-        w.writeTextElement("rdf:li", md.autor);
-        w.writeEndElement();
-        w.writeEndElement();
-    }
-    w.writeEndElement();
-    descripcion("http://ns.adobe.com/xap/1.0/", "xmp");
-    w.writeAttribute("xmp:CreatorTool", Creador());
-    w.writeAttribute("xmp:CreateDate", ahora);
-    w.writeAttribute("xmp:ModifyDate", ahora);
-    w.writeEndElement();
-    descripcion("http://ns.adobe.com/pdf/1.3/", "pdf");
-    w.writeAttribute("pdf:Producer", QStringLiteral("Qt " QT_VERSION_STR));
-    w.writeAttribute("pdf:Keywords", md.palabrasClave);
-    w.writeEndElement();
-    descripcion("http://www.aiim.org/pdfa/ns/id/", "pdfaid");
-    w.writeAttribute("pdfaid:part", "1");
-    w.writeAttribute("pdfaid:conformance", "B");
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeProcessingInstruction("xpacket", "end='w'");
-    return xmp;
-}
-
 } // namespace
 
-MetadatosMemoria MetadatosDe(const ContenidoMemoria& m)
+MetadatosPdf MetadatosDe(const ContenidoMemoria& m)
 {
-    MetadatosMemoria md;
-    md.titulo = m.obra.empty() || QString::fromStdString(m.obra.front()).trimmed().isEmpty()
-                    ? QString::fromUtf8(TituloMemoriaPdf)
-                    : QString::fromStdString(m.obra.front()).trimmed();
-    md.autor = QString::fromStdString(m.documento.autor);
-    md.asunto = QString::fromUtf8(TituloMemoriaPdf) + ": " +
-                QString::fromStdString(
-                    m.datos.empty() ? std::string() : "Di " + m.datos[0].valor + " mm, " + m.clase);
-    QStringList claves = {"UNE 127 010", "tubo de hormigón armado", "Marston", "clase resistente"};
+    const QString obra =
+        m.obra.empty() ? QString() : QString::fromStdString(m.obra.front()).trimmed();
+    MetadatosPdf md = MetadatosDocumento(obra, QString::fromUtf8("memoria de cálculo"));
+    if (obra.isEmpty())
+        md.titulo = QString::fromUtf8(TituloMemoriaPdf);
+    if (!m.documento.autor.empty())
+        md.autor = QString::fromStdString(m.documento.autor);
     if (!m.documento.codigo.empty())
-        claves << QString::fromStdString(m.documento.codigo);
-    md.palabrasClave = claves.join("; ");
+        md.palabrasClave += ", " + QString::fromStdString(m.documento.codigo);
+    md.pdfA = true;
     return md;
 }
 
@@ -757,14 +697,26 @@ int ComponeMemoria(QPainter& pintor, QPagedPaintDevice& dispositivo,
     return k.Paginas();
 }
 
+namespace {
+
+// Un dispositivo de PDF que no escribe nada, con la página de la memoria, para medir.
+struct DispositivoDeMedida {
+    QBuffer nada;
+    QPdfWriter pdf{&nada};
+    DispositivoDeMedida()
+    {
+        nada.open(QIODevice::WriteOnly);
+        pdf.setResolution(ResolucionMemoria);
+        PreparaPagina(pdf);
+    }
+};
+
+} // namespace
+
 int PaginasMemoria(const ContenidoMemoria& memoria)
 {
-    QBuffer nada;
-    nada.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&nada);
-    pdf.setResolution(300);
-    PreparaPagina(pdf);
-    Compositor cuenta(nullptr, pdf, memoria.identificacion, 0, {});
+    DispositivoDeMedida medida;
+    Compositor cuenta(nullptr, medida.pdf, memoria.identificacion, 0, {});
     Compone(cuenta, memoria);
     return cuenta.Paginas();
 }
@@ -772,34 +724,26 @@ int PaginasMemoria(const ContenidoMemoria& memoria)
 std::optional<std::string> EscribeMemoriaPdf(const ContenidoMemoria& memoria, const QString& ruta,
                                              int* paginas)
 {
-    // Se compone en memoria y el fichero se escribe entero o nada.
-    QBuffer bytes;
-    bytes.open(QIODevice::WriteOnly);
-    int n = 0;
-    {
-        const MetadatosMemoria md = MetadatosDe(memoria);
-        QPdfWriter pdf(&bytes);
-        pdf.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
-        pdf.setResolution(300);
-        PreparaPagina(pdf);
-        pdf.setTitle(md.titulo);
-        pdf.setCreator(Creador());
-        pdf.setDocumentXmpMetadata(MetadatosXmp(md));
-        QPainter pintor;
-        if (!pintor.begin(&pdf))
-            return "no se pudo componer el PDF";
-        n = ComponeMemoria(pintor, pdf, memoria);
-        if (!pintor.end())
-            return "no se pudo componer el PDF";
-    }
-    if (!bytes.data().trimmed().endsWith("%%EOF"))
-        return "el PDF quedó incompleto";
-    if (auto fallo =
-            EscribeFicheroEntero(QFile::encodeName(ruta).toStdString(),
-                                 std::string_view(bytes.data().constData(),
-                                                  static_cast<std::size_t>(bytes.data().size()))))
-        return fallo;
-    if (paginas)
+    // Primero se mide: cuántas páginas y dónde empieza cada apartado.
+    DispositivoDeMedida medida;
+    Compositor cuenta(nullptr, medida.pdf, memoria.identificacion, 0, {});
+    Compone(cuenta, memoria);
+    const int n = cuenta.Paginas();
+    QPrinter impresora(QPrinter::ScreenResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(ruta);
+    impresora.setResolution(ResolucionMemoria);
+    PreparaPagina(impresora);
+    const auto fallo =
+        EscribePdfSeguro(impresora, MetadatosDe(memoria), n, [&](QPainter& pintor, int pagina) {
+            auto* dispositivo = dynamic_cast<QPagedPaintDevice*>(pintor.device());
+            if (!dispositivo)
+                return;
+            Compositor k(&pintor, *dispositivo, memoria.identificacion, n, cuenta.Indice(),
+                         pagina + 1);
+            Compone(k, memoria);
+        });
+    if (!fallo && paginas)
         *paginas = n;
-    return std::nullopt;
+    return fallo;
 }

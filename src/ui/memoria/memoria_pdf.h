@@ -11,6 +11,7 @@
 // sigue en la siguiente (los textos largos, línea a línea).
 
 #include "ui/memoria/contenido_memoria.h"
+#include "ui/printing/pdf_seguro.h"
 
 #include <QString>
 
@@ -23,15 +24,10 @@ class QPagedPaintDevice;
 // Título del documento PDF cuando la obra no tiene nombre, y asunto.
 inline constexpr const char* TituloMemoriaPdf = "Memoria de cálculo UNE 127 010";
 
-// Metadatos del PDF de la memoria: título (la obra), autor, asunto y palabras
-// clave; el creador es el programa con su versión.
-struct MetadatosMemoria {
-    QString titulo;
-    QString autor;
-    QString asunto;
-    QString palabrasClave;
-};
-MetadatosMemoria MetadatosDe(const ContenidoMemoria& memoria);
+// Metadatos del PDF de la memoria (PDF/A-1b): título la obra, autor el del
+// documento (o el de los demás PDF del programa), asunto, palabras clave (con
+// el código del documento) y el programa como creador.
+MetadatosPdf MetadatosDe(const ContenidoMemoria& memoria);
 
 // Compone la memoria con un pintor activo sobre el dispositivo paginado (que
 // pasa de página con newPage). Devuelve el número de páginas.

@@ -74,3 +74,17 @@ std::vector<TrozoColocado> ColocaLinea(const Caja& franja, const QStringList& tr
     }
     return colocados;
 }
+
+int AnchoColocado(const QStringList& trozos, int margen, const MedidaTextoFn& medida,
+                  const InicioPantallaFn& inicioPantalla)
+{
+    int x = margen;
+    bool trasBlancos = false;
+    for (qsizetype i = 0; i < trozos.size(); ++i) {
+        if (trasBlancos && inicioPantalla)
+            x = std::max(x, margen + inicioPantalla(i));
+        x += medida(trozos[i]).width();
+        trasBlancos = trozos[i].trimmed().isEmpty();
+    }
+    return x;
+}

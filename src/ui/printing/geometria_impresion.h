@@ -78,3 +78,8 @@ using InicioPantallaFn = std::function<int(qsizetype indice)>;
 std::vector<TrozoColocado> ColocaLinea(const Caja& franja, const QStringList& trozos, int margen,
                                        const MedidaTextoFn& medida,
                                        const InicioPantallaFn& inicioPantalla = {});
+
+// Dónde acaba, contado desde el borde izquierdo de la franja, la línea que
+// ColocaLinea colocaría con esos trozos si la franja no tuviera fin.
+int AnchoColocado(const QStringList& trozos, int margen, const MedidaTextoFn& medida,
+                  const InicioPantallaFn& inicioPantalla = {});

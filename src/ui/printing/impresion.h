@@ -31,7 +31,9 @@
 // panel a la vista o no. Se reconocen cuatro clases de control; todo lo demás
 // (botones, paneles, dibujos sin marca, textos editables) se salta:
 //
-// 1. Etiqueta: QLabel con texto plano (text(), sin formato enriquecido).
+// 1. Etiqueta: QLabel con texto plano (text(), sin formato enriquecido; o el
+//    de su propiedad PropiedadTextoPapel, si la tiene: lo que el papel dice de
+//    más, como la clase en palabras de una celda que en pantalla la da su color).
 //    - Fuente: la del control. En papel: mismo nombre y estilo (negrita,
 //      cursiva, subrayado, tachado) y altura de carácter Trunc(h · escala · 0,9),
 //      h la de pantalla, las dos con la misma lectura de la altura
@@ -99,6 +101,9 @@ public:
     virtual ~VentanaIdentificada() = default;
     virtual IdentificacionPagina Identificacion() const = 0;
 };
+
+// Propiedad (QString) de una etiqueta con el texto que sale en papel en lugar del suyo.
+inline constexpr const char* PropiedadTextoPapel = "textoPapel";
 
 // Título de cada trabajo de impresión.
 inline constexpr const char* TituloDocumentoImpresion = "Calculo UNE 127 010";

@@ -565,9 +565,11 @@ TEST(MemoriaPdf, IdentificacionDelDocumentoYMetadatosPdfA)
         meta += QString::fromUtf8(info.readAllStandardOutput());
     }
     for (const char* s :
-         {"Title:           Colector de prueba", "Creator:         Cálculo Mecánico Tubos",
-          "Versión 1.7", "pdfaid:part=\"1\"", "pdfaid:conformance=\"B\"", "<rdf:li>Ana Pérez",
-          "pdf:Keywords=\"UNE 127 010", "MC-07", "dc:description"})
+         {"Title:           Colector de prueba", "Author:          Ana Pérez",
+          "Creator:         Cálculo Mecánico Tubos UNE 127 010 Versión 1.7",
+          "Subject:         Cálculo mecánico de tubos UNE 127 010: memoria de cálculo",
+          "Keywords:        UNE 127 010", "MC-07", "<pdfaid:part>1</pdfaid:part>",
+          "<pdfaid:conformance>B</pdfaid:conformance>", "<rdf:li>Ana Pérez"})
         EXPECT_TRUE(meta.contains(QString::fromUtf8(s))) << s << "\n" << meta.toStdString();
 }
 

@@ -484,7 +484,9 @@ void Cargas(Compositor& k, const ContenidoMemoria& m)
     k.Espacio(2);
     for (const CargaMemoria& c : m.cargas) {
         k.Espacio(1.5);
-        k.Reserva(k.Mm(18)); // el nombre de la carga con sus primeras líneas
+        // Una carga corta va entera en una página; una larga, con sus primeras líneas.
+        const double alto = 4.6 * static_cast<double>(c.lineas.size() + 2);
+        k.Reserva(k.Mm(alto < 70 ? alto : 18));
         k.LineaConValor(Q(c.concepto), {}, Letra(10, true));
         for (const std::string& l : c.lineas)
             k.Parrafo(Q(l), LetraTexto(), 4);

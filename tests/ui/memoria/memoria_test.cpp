@@ -519,6 +519,15 @@ TEST(MemoriaPdf, TodoElTextoSinPaginasCasiVaciasYConCabeceraYPieEnLosBordes)
             for (const std::string& w : PalabrasMontadas(p))
                 ADD_FAILURE() << w;
         }
+        // El croquis y su pie, en la página de su apartado.
+        const QString pie = "Esquema de la instalación (no representa proporciones reales)";
+        int conPie = 0;
+        for (const PaginaPdf& p : leidas)
+            if (Junto(p.Texto()).contains(Junto(pie))) {
+                ++conPie;
+                EXPECT_TRUE(p.Linea("3. Esquema de la instalación")) << p.Texto().toStdString();
+            }
+        EXPECT_EQ(conPie, 1);
         // La primera página: identificación, resumen e índice con sus páginas.
         const QString primera = Junto(leidas[0].Texto());
         for (const char* s : {"Identificación", "Resumen", "Índice", "Clase mínima exigible",

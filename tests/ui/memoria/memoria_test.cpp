@@ -497,9 +497,10 @@ TEST(MemoriaPdf, TodoElTextoSinPaginasCasiVaciasYConCabeceraYPieEnLosBordes)
                 abajo = std::max(abajo, l.caja.bottom());
                 if (l.caja.bottom() < alto - 18 * 72 / 25.4)
                     contenidoAbajo = std::max(contenidoAbajo, l.caja.bottom());
-                // Ningún texto por debajo de 7 puntos (la caja es algo más alta que la letra).
+                // Ningún texto por debajo de 7 puntos: la caja de una palabra en
+                // Arial de 7 puntos mide 7.78 de alto (la de 6.5 puntos, 7.22).
                 for (const PalabraPdf& w : l.palabras)
-                    EXPECT_GE(w.caja.height(), 7.0) << w.texto.toStdString();
+                    EXPECT_GE(w.caja.height(), 7.7) << w.texto.toStdString();
             }
             EXPECT_LT(arriba, 22 * 72 / 25.4);
             EXPECT_GT(abajo, alto - 18 * 72 / 25.4);

@@ -488,8 +488,10 @@ void Cargas(Compositor& k, const ContenidoMemoria& m)
         const double alto = 4.6 * static_cast<double>(c.lineas.size() + 2);
         k.Reserva(k.Mm(alto < 70 ? alto : 18));
         k.LineaConValor(Q(c.concepto), {}, Letra(10, true));
+        // Las líneas que acaban en «:» encabezan una de las dos cargas de la
+        // regla de la menor.
         for (const std::string& l : c.lineas)
-            k.Parrafo(Q(l), LetraTexto(), 4);
+            k.Parrafo(Q(l), l.ends_with(':') ? Letra(9.5, false, true) : LetraTexto(), 4);
         k.LineaConValor({}, Q(c.concepto) + " = " + Q(m.valido ? c.resultado : "sin resultado"),
                         Letra(10, true));
     }

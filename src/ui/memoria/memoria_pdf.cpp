@@ -556,6 +556,11 @@ void TablaClases(Compositor& k, const ContenidoMemoria& m)
     k.Tabla({0.35, 5}, leyenda, Letra(9), false);
 }
 
+// Ancho, en píxeles de la ventana de los gráficos, con que se dibuja cada
+// gráfico a todo el ancho de la página: así sus rótulos más pequeños salen a
+// más de 7 puntos.
+constexpr double AnchoGrafico = 640;
+
 void Graficos(Compositor& k, const ContenidoMemoria& m)
 {
     k.Seccion(TitulosApartados()[7], 130);
@@ -565,7 +570,7 @@ void Graficos(Compositor& k, const ContenidoMemoria& m)
     k.Espacio(3);
     const auto grafico = [](const ContenidoGrafico& g) {
         return [&g](QPainter& p, const QRectF& r) {
-            DibujaGrafico(p, r, g, QSizeF(720, 720 * r.height() / r.width()));
+            DibujaGrafico(p, r, g, QSizeF(AnchoGrafico, AnchoGrafico * r.height() / r.width()));
         };
     };
     k.Dibujo(112, grafico(m.graficoCarga));

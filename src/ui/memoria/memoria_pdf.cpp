@@ -286,13 +286,32 @@ public:
     }
 
 private:
+    // Alto del texto partido en líneas al ancho dado: por las palabras y, una
+    // palabra más ancha que la caja (un nombre de fichero largo), por donde haga falta.
     int Alto(const QString& texto, const QFont& f, int ancho) const
     {
         const QFontMetricsF m(f, &d_);
         if (texto.isEmpty())
             return static_cast<int>(m.height());
-        return static_cast<int>(
-            m.boundingRect(QRectF(0, 0, ancho, 1e7), Qt::TextWordWrap, texto).height() + 1);
+        QString t = texto;
+        t.replace('\n', QChar::LineSeparator);
+        QTextLayout disposicion(t, f, &d_);
+        disposicion.setTextOption(Partido(Qt::AlignLeft));
+        disposicion.beginLayout();
+        qreal alto = 0;
+        for (QTextLine l = disposicion.createLine(); l.isValid(); l = disposicion.createLine()) {
+            l.setLineWidth(ancho);
+            alto += l.height();
+        }
+        disposicion.endLayout();
+        return static_cast<int>(std::ceil(alto)) + 1;
+    }
+
+    static QTextOption Partido(Qt::Alignment alineacion)
+    {
+        QTextOption o(alineacion);
+        o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        return o;
     }
 
     int AltoFila(const FilaTabla& fila, const std::vector<int>& anchos, const QFont& f,
@@ -326,9 +345,8 @@ private:
                 fc.setBold(fila[c].negrita || encabezado);
                 p_->setFont(fc);
                 p_->setPen(Qt::black);
-                p_->drawText(caja.adjusted(margen, margen, -margen, -margen),
-                             Qt::TextWordWrap | Qt::AlignVCenter | fila[c].alineacion,
-                             fila[c].texto);
+                p_->drawText(QRectF(caja.adjusted(margen, margen, -margen, -margen)), fila[c].texto,
+                             Partido(Qt::AlignVCenter | fila[c].alineacion));
                 x += anchos[c];
             }
         }

@@ -458,6 +458,9 @@ TEST(MemoriaPdf, TodoElTextoSinPaginasCasiVaciasYConCabeceraYPieEnLosBordes)
         "Anejo de prueba",
         {{"Un párrafo del anejo.", {}, {}}, {"", {{"Tramo", "Clase"}, {"T-1", "Clase 90"}}, {}}}};
     memorias.back().second.anexos.push_back(anejo);
+    // Un nombre de fichero sin blancos más ancho que su casilla.
+    memorias.back().second.fichero = "colector_de_pluviales_del_poligono_industrial_norte_tramo_"
+                                     "dos_revision_definitiva.txt";
 
     for (auto& [nombre, m] : memorias) {
         SCOPED_TRACE(nombre);
@@ -471,6 +474,7 @@ TEST(MemoriaPdf, TodoElTextoSinPaginasCasiVaciasYConCabeceraYPieEnLosBordes)
 
         // Cada línea de los datos y de las cuentas está en el papel.
         std::vector<std::string> todo = m.obra;
+        todo.push_back(m.fichero);
         for (const auto* v : {&m.seccion, &m.cliente, &m.hipotesis, &m.avisos, &m.decisionClase})
             todo.insert(todo.end(), v->begin(), v->end());
         for (const CargaMemoria& c : m.cargas)
@@ -499,8 +503,13 @@ TEST(MemoriaPdf, TodoElTextoSinPaginasCasiVaciasYConCabeceraYPieEnLosBordes)
                     contenidoAbajo = std::max(contenidoAbajo, l.caja.bottom());
                 // Ningún texto por debajo de 7 puntos: la caja de una palabra en
                 // Arial de 7 puntos mide 7.78 de alto (la de 6.5 puntos, 7.22).
-                for (const PalabraPdf& w : l.palabras)
+                // y nada se sale por el margen derecho (15 mm), por donde se iría
+                // un texto que no se parte.
+                for (const PalabraPdf& w : l.palabras) {
                     EXPECT_GE(w.caja.height(), 7.7) << w.texto.toStdString();
+                    EXPECT_LE(w.caja.right(), p.tamano.width() - 15 * 72 / 25.4 + 1)
+                        << w.texto.toStdString();
+                }
             }
             EXPECT_LT(arriba, 22 * 72 / 25.4);
             EXPECT_GT(abajo, alto - 18 * 72 / 25.4);

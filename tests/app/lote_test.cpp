@@ -741,6 +741,51 @@ TEST(LoteMemoria, VariasPaginasConLosNumerosDeLaMemoriaYSusEstados)
         EXPECT_EQ(Ejecuta(malos).estado, EstadoLoteUsoIncorrecto);
 }
 
+// La memoria impresa de cada ejemplo y de un terraplén hostil (tres líneas de
+// cliente largas, base «(no asentable)», una altura enorme), leída del PDF:
+// cada palabra de cada línea de la obra, la sección y el cliente y de cada
+// etiqueta del JSON está en el papel, y nada sale cortado.
+TEST(LotePdf, MemoriaImpresaSinPalabrasPerdidas)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QList<QByteArray> lineas = LeeFichero(Fixture("terraplen.txt")).split('\n');
+    const int cliente = LineaDe(lineas, "Cliente:");
+    lineas[cliente] = "Ayuntamiento de Villanueva del Arzobispo, \xc1rea de obras y servicios\r";
+    lineas.insert(cliente + 1, "Servicio de aguas pluviales y saneamiento\r");
+    lineas.insert(cliente + 2, "Expediente 12/2026 de la concesi\xf3n\r");
+    lineas[LineaDe(lineas, "Tipo de Base:")] = "Roca o suelo r\xedgido (no asentable)\r";
+    lineas[LineaDe(lineas, "hr       ")] = "   987654.321\r";
+    const QString hostil = dir.filePath("hostil.txt");
+    {
+        QFile f(hostil);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lineas.join('\n'));
+    }
+    for (const QString& datos : {Fixture("zanja.txt"), Fixture("terraplen.txt"),
+                                 Fixture("zanja_terraplenada.txt"), hostil}) {
+        SCOPED_TRACE(datos.toStdString());
+        const QString pdf = dir.filePath("memoria.pdf");
+        const Resultado r = Ejecuta({"--informe", datos, "--pdf", pdf});
+        ASSERT_EQ(r.estado, EstadoLoteCorrecto) << r.errores;
+        const QJsonObject j = Json(r.salida);
+        QStringList textos;
+        for (const char* area : {"DObra", "DSeccion", "DCLiente"})
+            for (const QJsonValue& l : j[area].toArray())
+                textos << l.toString();
+        ASSERT_GE(textos.size(), 2);
+        for (const QJsonValue& e : j["etiquetas"].toObject())
+            textos << e.toString();
+        QString papel = TextoPdf(pdf, {});
+        EXPECT_FALSE(papel.contains(QChar(0x2026))) << papel.toStdString();
+        papel.remove(QRegularExpression(R"(\s)"));
+        for (const QString& t : textos)
+            for (const QString& palabra : t.split(QRegularExpression(R"(\s+)"), Qt::SkipEmptyParts))
+                EXPECT_TRUE(papel.contains(palabra))
+                    << "«" << palabra.toStdString() << "» de «" << t.toStdString() << "»";
+    }
+}
+
 namespace {
 
 // Mientras vive, el descriptor dado del proceso (la entrada o la salida

@@ -8,7 +8,11 @@
 //             ─────────────────────────────────────────────────────────────
 //             (contenido)
 //             ─────────────────────────────────────────────────────────────
-//   pie:      Cálculo mecánico de tubos UNE 127 010   Versión 1.7   Página n
+//   pie:      Cálculo mecánico de tubos UNE 127 010   Versión 1.7   Página n de m
+//
+// En la impresión de ventanas la cabecera va arriba de la página y el pie abajo
+// (ContenidoEntreBordes), y bajo la cabecera, si la identificación lo lleva, el
+// título y las condiciones del documento (DibujaEncabezado).
 //
 // El contenido se calcula sin ventanas (IdentificacionDe) y se dibuja con
 // DibujaIdentificacion sobre cualquier QPainter: la impresión de ventanas, la

@@ -188,8 +188,10 @@ void ImprimeCopias(QWidget& ventana);
 void ImprimeCopias(const std::vector<QWidget*>& paginas);
 
 // Imprime la ventana en un trabajo de una página con el título
-// TituloDocumentoImpresion y, si es una VentanaIdentificada, su cabecera y su
-// pie en los márgenes. Mientras se compone la página se atiende la entrada
+// TituloDocumentoImpresion y, si es una VentanaIdentificada, su cabecera arriba
+// de la página y su pie, con "Página 1 de 1", abajo; el título y las
+// condiciones de su identificación (encabezado) van bajo la cabecera y la
+// ventana justo debajo de ellos. Mientras se compone la página se atiende la entrada
 // del usuario, de modo que "Parar..." puede anularla: entonces no sale nada. Si
 // algo falla muestra TextoFalloImpresora y devuelve Fallida. Llamada durante
 // otro trabajo no hace nada y devuelve Cancelada.
@@ -200,7 +202,8 @@ ResultadoImpresion ImprimeVentana(QWidget& ventana, SalidaImpresion& salida);
 // ImprimeVentana imprime una: todas con el encuadre de una ventana del ancho de
 // la más ancha y el alto de la más alta (así una página más corta queda arriba,
 // con su esquina donde la de las demás), y las identificadas con su cabecera y
-// su pie alrededor de ese mismo rectángulo y "Página i de n" en el pie.
+// su pie arriba y abajo de la página, a lo ancho de ese mismo rectángulo, y
+// "Página i de n" en el pie.
 // "Parar..." anula el documento entero. Sin ventanas, falla.
 ResultadoImpresion ImprimePaginas(const std::vector<QWidget*>& paginas);
 ResultadoImpresion ImprimePaginas(const std::vector<QWidget*>& paginas, SalidaImpresion& salida);

@@ -225,16 +225,6 @@ IdentificacionPagina HojaDiametros::Identificacion() const
     return id;
 }
 
-std::vector<std::size_t> RepartoIgual(std::size_t n, std::size_t maximo)
-{
-    maximo = std::max<std::size_t>(1, maximo);
-    const std::size_t grupos = std::max<std::size_t>(1, (n + maximo - 1) / maximo);
-    std::vector<std::size_t> r;
-    for (std::size_t i = 0; i < grupos; ++i)
-        r.push_back(n / grupos + (i < n % grupos ? 1 : 0));
-    return r;
-}
-
 TablaDiametros ColumnasTablaDiametros(const TablaDiametros& t, std::size_t primera,
                                       std::size_t cuantas)
 {

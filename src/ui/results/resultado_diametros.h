@@ -87,17 +87,13 @@ private:
 inline constexpr std::size_t ColumnasPorPaginaDiametros = 9;
 inline constexpr std::size_t FilasPorPaginaDiametros = 12;
 
-// `n` elementos en el menor número de grupos seguidos de `maximo` como mucho,
-// de tamaños que difieren a lo sumo en uno (los primeros, los mayores): los
-// tamaños de los grupos, en orden. n 0 da un grupo vacío.
-std::vector<std::size_t> RepartoIgual(std::size_t n, std::size_t maximo);
-
 // Las columnas [primera, primera + cuantas) de la tabla, con su marca.
 TablaDiametros ColumnasTablaDiametros(const TablaDiametros& t, std::size_t primera,
                                       std::size_t cuantas);
 
 // Las hojas de las páginas impresas de la tabla, en orden (por grupos de
-// columnas y, en cada uno, por grupos de alturas, de RepartoIgual), sin
+// columnas y, en cada uno, por grupos de alturas, de RepartoIgual de
+// ui/printing/geometria_impresion.h), sin
 // ventana padre.
 std::vector<std::unique_ptr<HojaDiametros>>
 HojasImpresion(const TablaDiametros& tabla, const DatosCalculo& d, const std::string& obra);

@@ -209,7 +209,9 @@ void TGraficoCargas::FormShow()
 
 IdentificacionPagina TGraficoCargas::Identificacion() const
 {
-    return IdentificacionDe(datos_, obra_, false);
+    IdentificacionPagina id = IdentificacionDe(datos_, obra_, false);
+    id.documento = QString::fromUtf8("Gráficos de cargas");
+    return id;
 }
 
 void TGraficoCargas::BImprimirClick()

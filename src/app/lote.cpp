@@ -118,7 +118,7 @@ public:
         if (p_.memoria) {
             ContenidoMemoria memoria;
             if (const auto fallo =
-                    ventanas_->memoria(d, ventana.TextosMemoria(), p_.pdf, memoria)) {
+                    ventanas_->memoria(d, ventana.TextosMemoria(), p_.pdf, memoria, p_.documento)) {
                 Escribe(fallo->enPdf ? BytesArgumento(*p_.pdf) : fichero_, 0, fallo->texto);
                 return salida;
             }

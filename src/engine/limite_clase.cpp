@@ -3,6 +3,8 @@
 #include "engine/clase.h"
 #include "project/formato.h"
 
+#include <cmath>
+
 namespace {
 
 // Más decimales no cambian nada: RedondeaDecimal toma 18 cifras significativas.
@@ -18,9 +20,15 @@ std::string Cifras(long double q, int decimales)
 
 std::optional<int> LimiteRedondeado(long double q, int decimales)
 {
+    // Solo una carga a menos de una unidad del último decimal puede
+    // redondearse al límite: las demás no cuestan ningún texto.
+    long double unidad = 1.0L;
+    for (int i = 0; i < decimales; ++i)
+        unidad /= 10;
     for (const int limite : ClasesResistentes) {
         const auto L = static_cast<long double>(limite);
-        if (q != L && RedondeaDecimal(q, decimales) == RedondeaDecimal(L, decimales))
+        if (q != L && std::fabs(q - L) < unidad &&
+            RedondeaDecimal(q, decimales) == RedondeaDecimal(L, decimales))
             return limite;
     }
     return std::nullopt;

@@ -29,17 +29,22 @@ long double Abajo(DatosCalculo& d, long double C1, bool& porTrafico)
         porTrafico = conTrafico && !TraficoNoCalculado(d.Di, d.hr, d.TipoTrafico).empty();
         return porTrafico;
     };
-    long double desde = d.hr;
-    for (int i = 0; i < 100; ++i) {
-        d.hr -= 10.0L;
+    // Cada altura se toma de la del registro (hr − k·paso, guardada como
+    // Real48), sin acumular el redondeo de los pasos: 2 − 17·0.1 es 0.3, la
+    // primera fila de las tablas de tráfico, y no algo por debajo.
+    const long double hr = d.hr;
+    long double desde = hr;
+    int gruesos = 0;
+    for (int i = 1; i <= 100; ++i) {
+        d.hr = hr - 10.0L * i;
         if (fuera() || ExcedeFranja(C1, CargaSonda(d)))
             break;
         desde = d.hr;
+        gruesos = i;
     }
-    d.hr = desde;
     porTrafico = false;
-    for (int i = 0; i < 100; ++i) {
-        d.hr -= 0.1L;
+    for (int i = 1; i <= 100; ++i) {
+        d.hr = hr - 10.0L * gruesos - 0.1L * i;
         if (fuera() || ExcedeFranja(C1, CargaSonda(d)))
             break;
         desde = d.hr;
@@ -72,6 +77,23 @@ std::optional<IntervaloValidez> IntervaloValido(const DatosCalculo& d)
     v.desde = Abajo(copia, C1, v.desdeLimiteTrafico);
     v.hasta = AlturaValida(copia, C1);
     v.hastaBuscado = d.hr + 1000.0L;
+    // Por debajo de 0.3 m, con un vehículo, el tráfico no se calcula: la clase
+    // no se puede afirmar por encima, donde sí se calcula (los pasos de 0.1 m
+    // de la búsqueda pueden saltarse las alturas en que el tráfico la cambia).
+    const auto motivos = TraficoNoCalculado(d.Di, d.hr, d.TipoTrafico);
+    if (motivos == std::vector<MotivoSinTrafico>{MotivoSinTrafico::AlturaBaja}) {
+        long double hasta = d.hr;
+        for (int i = 1; i <= 100; ++i) {
+            const long double hr = Real48(d.hr + 0.1L * i);
+            if (hr >= 0.3L)
+                break;
+            hasta = hr;
+        }
+        if (!v.hasta || hasta < *v.hasta) {
+            v.hasta = hasta;
+            v.hastaLimiteTrafico = true;
+        }
+    }
     return v;
 }
 

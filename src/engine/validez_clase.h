@@ -20,20 +20,24 @@ struct IntervaloValidez {
     // desde es la menor hr con carga de tráfico: por debajo de 0.3 m las
     // tablas no la dan y la clase no se puede afirmar.
     bool desdeLimiteTrafico = false;
+    // hasta es la mayor hr sin carga de tráfico: con la hr del registro por
+    // debajo de 0.3 m, la clase no se puede afirmar donde el tráfico empieza.
+    bool hastaLimiteTrafico = false;
 };
 
 // Menor altura de relleno para la que se mantiene la clase de la carga C1:
-// baja hr de 10 en 10 y después de 0.1 en 0.1 (cada paso guardado como
-// Real48) mientras la sonda no pase de la franja de C1, la altura siga por
-// encima de 0 y, si hay vehículo y a la hr del registro se calcula su carga,
-// no baje de 0.3 m (donde el tráfico deja de calcularse); da la última altura
-// que se mantiene (hr si ya la primera sonda falla). Deja el registro
-// exactamente como lo encontró.
+// baja hr de 10 en 10 y después de 0.1 en 0.1 (cada altura, hr − k·paso,
+// guardada como Real48, sin acumular el redondeo de los pasos) mientras la sonda no pase de la
+// franja de C1, la altura siga por encima de 0 y, si hay vehículo y a la hr del registro se calcula
+// su carga, no baje de 0.3 m (donde el tráfico deja de calcularse); da la última altura que se
+// mantiene (hr si ya la primera sonda falla). Deja el registro exactamente como lo encontró.
 long double AlturaValidaAbajo(DatosCalculo& d, long double C1);
 
 // El intervalo de la clase del registro: la carga de cálculo de
 // CalculaClase(TipoRelleno, Fap), como el informe, y las búsquedas hacia abajo
-// (AlturaValidaAbajo) y hacia arriba (AlturaValida). Nada cuando el cálculo
+// (AlturaValidaAbajo) y hacia arriba (AlturaValida); con un vehículo y la hr
+// del registro por debajo de 0.3 m (sin otro motivo de tráfico sin calcular),
+// hacia arriba no pasa de la mayor hr + k·0.1 por debajo de 0.3 m. Nada cuando el cálculo
 // falla (TextoClase "Error" o la carga del relleno sin calcular) o la carga
 // pasa de la última clase. El registro no cambia.
 std::optional<IntervaloValidez> IntervaloValido(const DatosCalculo& d);

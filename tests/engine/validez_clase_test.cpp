@@ -54,6 +54,27 @@ TEST(ValidezClase, NoBajaDeDondeElTraficoDejaDeCalcularse)
     EXPECT_GT(sin->desde, 0);
 }
 
+TEST(ValidezClase, SinTraficoPorDebajoDe03NoSeAfirmaPorEncima)
+{
+    // A 0.29 m el carro no cuenta (Clase 60); a 0.3 m pide Clase 90. Los pasos
+    // de 0.1 m hacia arriba (0.39, 0.49...) se saltaban esas alturas.
+    DatosCalculo d = RegistroZanja();
+    d.hr = 0.29L;
+    const auto v = IntervaloValido(d);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->clase, 60);
+    ASSERT_TRUE(v->hasta);
+    EXPECT_EQ(*v->hasta, Real48(0.29L).valor());
+    EXPECT_TRUE(v->hastaLimiteTrafico);
+    EXPECT_EQ(TextoIntervaloValido(*v), "Clase 60 válida para 0.09 ≤ hr ≤ 0.29 m");
+    d.hr = 0.05L;
+    EXPECT_NEAR(double(*IntervaloValido(d)->hasta), 0.25, 1e-9);
+    // Sin vehículo, la búsqueda de siempre.
+    d.hr = 0.29L;
+    d.TipoTrafico = Ninguna;
+    EXPECT_FALSE(IntervaloValido(d)->hastaLimiteTrafico);
+}
+
 TEST(ValidezClase, NadaCuandoElCalculoFallaONingunaClaseSirve)
 {
     DatosCalculo d = RegistroZanja();

@@ -5,12 +5,15 @@
 //   bench_memoria --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
 #include "engine/curvas_carga.h"
+#include "engine/tabla_diametros.h"
+#include "engine/validez_clase.h"
 #include "project/datos_calculo.h"
 #include "project/fichero_datos.h"
 #include "project/interaccion.h"
 #include "ui/main/modelo_principal.h"
 #include "ui/memoria/contenido_memoria.h"
 #include "ui/memoria/memoria_pdf.h"
+#include "ui/report/contenido_informe.h"
 #include "ui/results/resultado_diametros.h"
 
 #include <QApplication>
@@ -65,6 +68,37 @@ void BM_ContenidoMemoria(benchmark::State& estado)
     }
 }
 
+// La memoria de la ventana (lo que calcula --informe), para comparar: la
+// memoria sin PDF no ha de costar más de unas pocas veces esto.
+void BM_InformeEjemplo(benchmark::State& estado)
+{
+    const Ejemplo& e = Leido();
+    for (auto _ : estado) {
+        DatosCalculo d = e.datos;
+        ContenidoInforme c = CalculaInforme(d, e.textos, [](auto&&...) { return ResultadoSi; });
+        benchmark::DoNotOptimize(c);
+    }
+}
+
+// Las partes de la memoria que más calculan.
+void BM_TablaDiametrosMemoria(benchmark::State& estado)
+{
+    const DatosCalculo& d = Leido().datos;
+    for (auto _ : estado) {
+        TablaDiametros t = CalculaTablaDiametros(d);
+        benchmark::DoNotOptimize(t);
+    }
+}
+
+void BM_IntervaloValidoEjemplo(benchmark::State& estado)
+{
+    const DatosCalculo& d = Leido().datos;
+    for (auto _ : estado) {
+        auto v = IntervaloValido(d);
+        benchmark::DoNotOptimize(v);
+    }
+}
+
 void BM_MemoriaPdf(benchmark::State& estado)
 {
     const Ejemplo& e = Leido();
@@ -107,7 +141,10 @@ void BM_TablaDiametros200AlturasTrasIntro(benchmark::State& estado)
 
 BENCHMARK(BM_TablaDiametros200AlturasTrasIntro)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CurvasCarga_Ejemplo)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ContenidoMemoria)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContenidoMemoria)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InformeEjemplo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TablaDiametrosMemoria)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IntervaloValidoEjemplo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MemoriaPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

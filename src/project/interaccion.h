@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QPrinter;
 
@@ -32,6 +33,12 @@ inline constexpr const char* TituloAtencionImpresora = "Atención";
 // Título de la aplicación (tarea del sistema, caja de error estándar).
 inline constexpr const char* TituloAplicacion = "Cálculo Mecánico Tubos UNE 127 010";
 inline constexpr const char* TextoVersion = "Versión 1.7";
+
+// Un campo de texto de una línea de un formulario: su etiqueta y su valor.
+struct CampoFormulario {
+    std::string etiqueta;
+    std::string valor;
+};
 
 class Interaccion {
 public:
@@ -71,6 +78,11 @@ public:
     // ruta y PreguntaAbrirPdfFin; título TituloAplicacion, Sí y No) y, con Sí,
     // lo abre con el programa que el sistema tenga para él. Devuelve si lo abrió.
     virtual bool OfreceAbrirPdf(const std::string&) { return false; }
+    // Formulario modal con el título dado, un campo de texto por cada uno de
+    // `campos` (con su etiqueta y su valor de partida) y Aceptar y Cancelar.
+    // Con Aceptar deja en `campos` lo escrito y devuelve true; con Cancelar los
+    // deja como estaban y devuelve false. Sin otra cosa, acepta lo que viene.
+    virtual bool DialogoCampos(const std::string& titulo, std::vector<CampoFormulario>& campos);
 
     // Diálogo de impresión (número de copias incluido) sobre la impresora dada;
     // devuelve false si el usuario cancela.

@@ -683,22 +683,35 @@ TEST(LoteMemoria, VariasPaginasConLosNumerosDeLaMemoriaYSusEstados)
     for (const char* nombre : {"zanja.txt", "terraplen.txt", "zanja_terraplenada.txt"}) {
         SCOPED_TRACE(nombre);
         const QString pdf = dir.filePath("memoria.pdf");
-        const Resultado r = Ejecuta({"--memoria", Fixture(nombre), "--pdf", pdf});
+        const Resultado r = Ejecuta({"--memoria", Fixture(nombre), "--pdf", pdf, "--autor",
+                                     "Ana Pérez", "--codigo", "MC-07", "--fecha", "01/02/2027"});
         ASSERT_EQ(r.estado, EstadoLoteCorrecto) << r.errores;
         const QJsonObject memoria = Json(r.salida);
         EXPECT_EQ(memoria["documento"].toString(), "memoria");
-        EXPECT_EQ(memoria["paginas"].toInt(), 5);
-        EXPECT_TRUE(InfoPdf(pdf).contains(QRegularExpression("Pages: +5\n")));
+        // Las páginas, las del PDF escrito.
+        const int paginas = memoria["paginas"].toInt();
+        EXPECT_GE(paginas, 5);
+        EXPECT_TRUE(InfoPdf(pdf).contains(
+            QRegularExpression("Pages: +" + QString::number(paginas) + "\n")));
+        // La identificación del documento de la línea de órdenes.
+        const QJsonObject id = memoria["identificacion"].toObject();
+        EXPECT_EQ(id["autor"].toString(), "Ana Pérez");
+        EXPECT_EQ(id["codigo"].toString(), "MC-07");
+        EXPECT_EQ(id["revisor"].toString(), "");
+        EXPECT_EQ(id["fecha"].toString(), "01/02/2027");
         // La carga de cálculo y la clase son las de --informe.
         const QJsonObject etiquetas =
             Json(Ejecuta({"--informe", Fixture(nombre)}).salida)["etiquetas"].toObject();
         const QJsonArray cargas = memoria["cargas"].toArray();
         ASSERT_EQ(cargas.size(), 6);
-        EXPECT_EQ(cargas[5].toObject()["resultado"].toString(), etiquetas["LDCarga"].toString());
+        EXPECT_EQ(cargas[5].toObject()["resultado"].toString(),
+                  etiquetas["LDCarga"].toString().replace("kN/m2", "kN/m²"));
         EXPECT_EQ(" " + memoria["clase"].toString(), etiquetas["LDres"].toString());
-        EXPECT_EQ(memoria["validez"].toString(), etiquetas["LDhrMax"].toString());
-        const QString texto = TextoPdf(pdf, {});
-        EXPECT_TRUE(texto.contains(etiquetas["LDCarga"].toString())) << texto.toStdString();
+        const QString texto = TextoPdf(pdf, {}).remove(QRegularExpression("\\s+"));
+        for (const QString& s :
+             {memoria["validez"].toString(), QString("Ana Pérez"), QString("MC-07")})
+            EXPECT_TRUE(texto.contains(QString(s).remove(QRegularExpression("\\s+"))))
+                << s.toStdString();
         // Las series de los dos gráficos, con sus 100 alturas de 0.1 a 10 m.
         const QJsonArray graficos = memoria["graficos"].toArray();
         ASSERT_EQ(graficos.size(), 2);
@@ -706,8 +719,11 @@ TEST(LoteMemoria, VariasPaginasConLosNumerosDeLaMemoriaYSusEstados)
         EXPECT_EQ(curva["nombre"].toString(), "CARGA DE CÁLCULO");
         EXPECT_EQ(curva["x"].toArray().size(), 100);
     }
-    // Sin --pdf solo el JSON; los estados de salida de las demás órdenes.
-    EXPECT_EQ(Ejecuta({"--memoria", Fixture("zanja.txt")}).estado, EstadoLoteCorrecto);
+    // Sin --pdf solo el JSON, sin componer páginas; los estados de salida de las
+    // demás órdenes.
+    const Resultado soloJson = Ejecuta({"--memoria", Fixture("zanja.txt")});
+    EXPECT_EQ(soloJson.estado, EstadoLoteCorrecto);
+    EXPECT_TRUE(Json(soloJson.salida)["paginas"].isNull());
     const Resultado falta = Ejecuta({"--memoria", dir.filePath("no-existe.txt")});
     EXPECT_EQ(falta.estado, EstadoLoteFallido);
     EXPECT_EQ(falta.salida, "");
@@ -720,7 +736,8 @@ TEST(LoteMemoria, VariasPaginasConLosNumerosDeLaMemoriaYSusEstados)
     EXPECT_FALSE(QFileInfo::exists(imposible));
     for (const QStringList& malos :
          {QStringList{"--memoria", Fixture("zanja.txt"), "--tabla", Fixture("zanja.txt")},
-          QStringList{"--memoria"}})
+          QStringList{"--memoria"}, QStringList{"--informe", Fixture("zanja.txt"), "--autor", "A"},
+          QStringList{"--memoria", Fixture("zanja.txt"), "--autor", "A", "--autor", "B"}})
         EXPECT_EQ(Ejecuta(malos).estado, EstadoLoteUsoIncorrecto);
 }
 

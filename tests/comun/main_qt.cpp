@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,9 @@ int main(int argc, char** argv)
     QTemporaryDir carpeta;
     QSettings ajustes(carpeta.filePath("ajustes.ini"), QSettings::IniFormat);
     PonAjustesPrograma(&ajustes);
+    // La configuración del usuario (lo que el programa recuerda) en la carpeta
+    // de pruebas, no en la de verdad.
+    QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);
     const int r = RUN_ALL_TESTS();
     PonAjustesPrograma(nullptr);

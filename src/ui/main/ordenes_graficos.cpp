@@ -2,6 +2,8 @@
 
 #include "project/datos_calculo.h"
 #include "project/interaccion.h"
+#include "project/ruta_propuesta.h"
+#include "ui/comun/contexto_ayuda.h"
 #include "ui/main/modelo_principal.h"
 #include "ui/main/ventana_principal.h"
 #include "ui/memoria/contenido_memoria.h"
@@ -9,6 +11,7 @@
 #include "ui/results/grafico_cargas.h"
 
 #include <QAction>
+#include <QDate>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -20,8 +23,30 @@ void EjecutaGraficoCargas(TForm1& ventana)
     grafico.exec();
 }
 
+std::optional<DocumentoMemoria> PideDocumentoMemoria()
+{
+    DocumentoMemoria documento = DocumentoGuardado();
+    documento.fecha = QDate::currentDate().toString("dd/MM/yyyy").toStdString();
+    std::vector<CampoFormulario> campos;
+    const std::vector<std::string> valores = CamposDocumento(documento);
+    for (std::size_t i = 0; i < valores.size(); ++i)
+        campos.push_back({NombresCamposDocumento()[i], valores[i]});
+    if (!Dialogos().DialogoCampos(TituloDocumentoMemoria, campos))
+        return std::nullopt;
+    std::vector<std::string> escritos;
+    for (const CampoFormulario& c : campos)
+        escritos.push_back(c.valor);
+    documento = DocumentoDeCampos(escritos);
+    GuardaDocumento(documento);
+    return documento;
+}
+
 std::optional<std::string> EjecutaMemoriaPdf(TForm1& ventana)
 {
+    const std::optional<DocumentoMemoria> documento = PideDocumentoMemoria();
+    if (!documento)
+        return std::nullopt;
+    Dialogos().ProponRuta(RutaPropuesta(Datos().NombreFichero, "-memoria.pdf"));
     std::optional<std::string> ruta =
         Dialogos().DialogoGuardarConExtension(FiltroMemoriaPdf, ExtensionMemoriaPdf);
     if (!ruta || ruta->empty())
@@ -30,7 +55,8 @@ std::optional<std::string> EjecutaMemoriaPdf(TForm1& ventana)
         *ruta += std::string(".") + ExtensionMemoriaPdf;
     std::optional<std::string> fallo;
     try {
-        fallo = EscribeMemoriaPdf(CalculaMemoria(Datos(), ventana.Modelo().TextosMemoria()),
+        fallo = EscribeMemoriaPdf(CalculaMemoria(Datos(), ventana.Modelo().TextosMemoria(),
+                                                 QDate::currentDate(), *documento),
                                   QString::fromStdString(*ruta));
     } catch (const ErrorComaFlotante& e) {
         Dialogos().ErrorEstandar(e.what());
@@ -40,6 +66,7 @@ std::optional<std::string> EjecutaMemoriaPdf(TForm1& ventana)
         Mensaje(TextoFalloMemoriaPdf + *ruta + ": " + *fallo, TituloAtencion, MensajeOk);
         return std::nullopt;
     }
+    Dialogos().OfreceAbrirPdf(*ruta);
     return ruta;
 }
 
@@ -48,10 +75,12 @@ void ConectaGraficos(TForm1& ventana)
     ventana.Clculos1->addSeparator();
     QAction* grafico = ventana.Clculos1->addAction("&Gráfico de cargas");
     grafico->setObjectName("GraficoCargas1");
+    PonContextoAyuda(grafico, ContextoAyudaGrafico);
     QObject::connect(grafico, &QAction::triggered, &ventana,
                      [&ventana] { EjecutaGraficoCargas(ventana); });
     QAction* memoria = ventana.Clculos1->addAction("Memoria en &PDF...");
     memoria->setObjectName("MemoriaPdf1");
+    PonContextoAyuda(memoria, ContextoAyudaMemoriaPdf);
     QObject::connect(memoria, &QAction::triggered, &ventana,
                      [&ventana] { EjecutaMemoriaPdf(ventana); });
 }

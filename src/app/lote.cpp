@@ -5,6 +5,7 @@
 #include "app/json_lote.h"
 #include "app/lote_diametros.h"
 #include "app/lote_memoria.h"
+#include "app/lote_tramos.h"
 #include "app/pdf_lote.h"
 #include "project/datos_calculo.h"
 #include "project/fichero_datos.h"
@@ -260,6 +261,8 @@ void PreparaLineaOrdenes()
 
 int EjecutaLineaOrdenes(const QStringList& argumentos, std::ostream& salida, std::ostream& errores)
 {
+    if (PideTramosLote(argumentos))
+        return EjecutaTramosLote(argumentos, salida, errores);
     PeticionLote p;
     if (const auto uso =
             LeeArgumentosLote(argumentos.isEmpty() ? QStringList{NombrePrograma} : argumentos, p)) {

@@ -12,6 +12,7 @@
 #include "ui/main/ordenes_dialogos.h"
 #include "ui/main/ordenes_graficos.h"
 #include "ui/main/orden_tabla_diametros.h"
+#include "ui/main/orden_tramos.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -153,6 +154,7 @@ void TForm1::UneMenus()
     ConectaTablas(*Calculartodo, modelo_, this);
     ConectaGraficos(*this);
     ConectaTablaDiametros(*this);
+    ConectaTramos(*this); // el último del menú "&Cálculos"
 }
 
 // --- Del modelo a los controles --------------------------------------------

@@ -225,18 +225,18 @@ int Tramos(const QStringList& argumentos, std::ostream& salida, std::ostream& er
         }
     };
     if (p.pdf)
-        resultado(p.pdf, EscribeTramosPdf(c,
-                                          IdentificacionDe(d, lineasObra.empty() ? std::string()
-                                                                                 : lineasObra.front(),
-                                                           false),
-                                          *p.pdf));
+        resultado(p.pdf, EscribeTramosPdf(
+                             c,
+                             IdentificacionDe(
+                                 d, lineasObra.empty() ? std::string() : lineasObra.front(), false),
+                             *p.pdf));
     if (p.xlsx)
-        resultado(p.xlsx, EscribeLibroXlsx(p.xlsx->toStdString(),
-                                           LibroTramos(c.resultados, c.medicion)));
+        resultado(p.xlsx,
+                  EscribeLibroXlsx(p.xlsx->toStdString(), LibroTramos(c.resultados, c.medicion)));
     if (p.csv)
-        resultado(p.csv, EscribeFicheroEntero(p.csv->toStdString(),
-                                              EscribeTablaCsv(FilasCsvTramos(c.resultados,
-                                                                             c.medicion))));
+        resultado(p.csv,
+                  EscribeFicheroEntero(p.csv->toStdString(),
+                                       EscribeTablaCsv(FilasCsvTramos(c.resultados, c.medicion))));
     if (falla)
         return EstadoLoteFallido;
 

@@ -106,7 +106,9 @@ std::vector<HojaLibro> LibroTramos(const std::vector<ResultadoTramo>& r, const M
                               {},
                               Numero(m.total, "0.00"),
                               {static_cast<double>(r.size()), nullptr, false}});
-    medicion.filas.push_back(
-        {Texto("Tramos sin clase", true), {}, {}, {static_cast<double>(m.sinClase), nullptr, false}});
+    medicion.filas.push_back({Texto("Tramos sin clase", true),
+                              {},
+                              {},
+                              {static_cast<double>(m.sinClase), nullptr, false}});
     return {std::move(tramos), std::move(medicion)};
 }

@@ -10,8 +10,10 @@
 
 // Encabezados de las columnas de resultados, en el orden de las tablas.
 inline constexpr std::array<const char*, 11> EncabezadosResultadoTramo = {
-    "Tramo", "Longitud (m)", "DN (mm)", "Espesor (mm)", "b (m)", "hr mín. (m)", "hr máx. (m)",
-    "hr que rige (m)", "Carga de cálculo (kN/m²)", "Clase", "Avisos"};
+    "Tramo",        "Longitud (m)",    "DN (mm)",
+    "Espesor (mm)", "b (m)",           "hr mín. (m)",
+    "hr máx. (m)",  "hr que rige (m)", "Carga de cálculo (kN/m²)",
+    "Clase",        "Avisos"};
 inline constexpr std::array<const char*, 4> EncabezadosMedicion = {"DN (mm)", "Clase",
                                                                    "Longitud (m)", "Tramos"};
 

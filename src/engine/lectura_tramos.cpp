@@ -29,10 +29,21 @@ enum Columna {
     NumeroColumnas
 };
 
-constexpr std::array<const char*, NumeroColumnas> Nombres = {
-    "tramo",  "longitud", "pk_inicio", "pk_fin", "dn", "espesor", "hr_min", "hr_max",
-    "cota_terreno_inicio", "cota_terreno_fin", "cota_solera_inicio", "cota_solera_fin",
-    "b",      "vehiculo", "fap"};
+constexpr std::array<const char*, NumeroColumnas> Nombres = {"tramo",
+                                                             "longitud",
+                                                             "pk_inicio",
+                                                             "pk_fin",
+                                                             "dn",
+                                                             "espesor",
+                                                             "hr_min",
+                                                             "hr_max",
+                                                             "cota_terreno_inicio",
+                                                             "cota_terreno_fin",
+                                                             "cota_solera_inicio",
+                                                             "cota_solera_fin",
+                                                             "b",
+                                                             "vehiculo",
+                                                             "fap"};
 
 // El nombre de una columna tal como se compara: sin blancos alrededor, en
 // minúsculas, con '_' por blancos y guiones y sin la tilde de "vehículo".
@@ -44,7 +55,9 @@ std::string NormalizaNombre(std::string_view s)
     s = s.substr(ini, s.find_last_not_of(" \t") - ini + 1);
     std::string r;
     for (const char c : s)
-        r += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : (c == ' ' || c == '-') ? '_' : c;
+        r += c >= 'A' && c <= 'Z'     ? static_cast<char>(c - 'A' + 'a')
+             : (c == ' ' || c == '-') ? '_'
+                                      : c;
     for (const auto& [acento, llano] : {std::pair{"í", "i"}, std::pair{"Í", "i"}})
         for (auto p = r.find(acento); p != std::string::npos; p = r.find(acento))
             r.replace(p, std::string_view(acento).size(), llano);
@@ -124,6 +137,10 @@ private:
     std::vector<ErrorTramo>& errores_;
     int fallos_ = 0;
 };
+
+// Los valores de una fila de datos; sin tramo si alguno no vale (sus errores ya
+// están anotados).
+std::optional<Tramo> LeeFila(Fila& fila, const FilaCsv& f, std::size_t n, bool porCotas);
 
 } // namespace
 
@@ -237,6 +254,22 @@ LecturaTramos LeeTramos(const TablaCsv& tabla)
             continue;
         }
         Fila fila(f, indices, l.errores);
+        try {
+            if (auto t = LeeFila(fila, f, n, porCotas))
+                l.tramos.push_back(std::move(*t));
+        } catch (const ErrorComaFlotante&) {
+            // Una diferencia de cotas o de puntos kilométricos que no cabe.
+            l.errores.push_back({f.linea, "", "los valores de la fila se salen de rango"});
+        }
+    }
+    return l;
+}
+
+namespace {
+
+std::optional<Tramo> LeeFila(Fila& fila, const FilaCsv& f, std::size_t n, bool porCotas)
+{
+    {
         Tramo t;
         t.linea = f.linea;
         t.nombre = std::string(fila.Texto(CTramo));
@@ -259,8 +292,8 @@ LecturaTramos LeeTramos(const TablaCsv& tabla)
         if (dn) {
             t.dn = *dn;
             if (!t.espesor && EspesorMinimo(Real48(*dn / 1000.0L)) == 0.0L)
-                fila.Error(CEspesor, "falta el espesor: DN " + FormatoReal(*dn) +
-                                         " no es del catálogo");
+                fila.Error(CEspesor,
+                           "falta el espesor: DN " + FormatoReal(*dn) + " no es del catálogo");
         }
         if (!porCotas) {
             const auto a = fila.Numero(CHrMin, true);
@@ -283,16 +316,18 @@ LecturaTramos LeeTramos(const TablaCsv& tabla)
             const auto sf = fila.Numero(CSoleraFin, true);
             if (ti && tf && si && sf && dn && (t.espesor || fila.Fallos() == 0)) {
                 const long double Di = Real48(*dn / 1000.0L);
-                const long double Es = t.espesor ? Real48(*t.espesor / 1000.0L).valor()
-                                                 : EspesorMinimo(Di);
+                const long double Es =
+                    t.espesor ? Real48(*t.espesor / 1000.0L).valor() : EspesorMinimo(Di);
                 const long double hi = Real48(*ti - *si - Di - Es);
                 const long double hf = Real48(*tf - *sf - Di - Es);
                 if (hi < 0.0L)
                     fila.Error(CSoleraInicio, "las cotas de inicio dan una altura de relleno "
-                                              "negativa (" + FormatoReal(hi) + " m)");
+                                              "negativa (" +
+                                                  FormatoReal(hi) + " m)");
                 if (hf < 0.0L)
                     fila.Error(CSoleraFin, "las cotas de fin dan una altura de relleno "
-                                           "negativa (" + FormatoReal(hf) + " m)");
+                                           "negativa (" +
+                                               FormatoReal(hf) + " m)");
                 t.hrMin = std::fmin(hi, hf);
                 t.hrMax = std::fmax(hi, hf);
             }
@@ -309,11 +344,13 @@ LecturaTramos LeeTramos(const TablaCsv& tabla)
                                           "» no es un vehículo (0 a 3)");
         }
         t.fap = fila.Positivo(CFap, false);
-        if (fila.Fallos() == 0)
-            l.tramos.push_back(std::move(t));
+        if (fila.Fallos() > 0)
+            return std::nullopt;
+        return t;
     }
-    return l;
 }
+
+} // namespace
 
 std::string TextoComa(long double x)
 {
@@ -329,13 +366,9 @@ std::vector<std::string> TextosTramo(const Tramo& t)
     const auto opcional = [](const std::optional<long double>& x) {
         return x ? TextoComa(*x) : std::string();
     };
-    return {t.nombre,
-            TextoComa(t.longitud),
-            TextoComa(t.dn),
-            opcional(t.espesor),
-            TextoComa(t.hrMin),
-            TextoComa(t.hrMax),
-            opcional(t.b),
-            t.vehiculo ? std::to_string(*t.vehiculo) : std::string(),
+    return {t.nombre,           TextoComa(t.longitud),
+            TextoComa(t.dn),    opcional(t.espesor),
+            TextoComa(t.hrMin), TextoComa(t.hrMax),
+            opcional(t.b),      t.vehiculo ? std::to_string(*t.vehiculo) : std::string(),
             opcional(t.fap)};
 }

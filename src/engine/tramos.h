@@ -31,12 +31,12 @@ inline constexpr long double AlturaMaximaTramo = 1000.0L;
 // Un tramo tal como se calcula (ya leído y comprobado).
 struct Tramo {
     std::string nombre;
-    int linea = 0;           // línea del fichero de la que sale (0 si no sale de un fichero)
-    long double longitud{};  // m, > 0
-    long double dn{};        // diámetro interior, mm, > 0
+    int linea = 0;          // línea del fichero de la que sale (0 si no sale de un fichero)
+    long double longitud{}; // m, > 0
+    long double dn{};       // diámetro interior, mm, > 0
     std::optional<long double> espesor; // mm; sin él, el del catálogo
-    long double hrMin{};     // m, 0 ≤ hrMin ≤ hrMax
-    long double hrMax{};     // m
+    long double hrMin{};                // m, 0 ≤ hrMin ≤ hrMax
+    long double hrMax{};                // m
     std::optional<long double> b;       // anchura de zanja, m
     std::optional<int> vehiculo;        // 0 a 3
     std::optional<long double> fap;     // factor de apoyo
@@ -44,13 +44,13 @@ struct Tramo {
 
 struct ResultadoTramo {
     Tramo tramo;
-    long double Di{};  // m
-    long double Es{};  // m, el empleado
+    long double Di{};             // m
+    long double Es{};             // m, el empleado
     std::optional<long double> b; // la anchura empleada; sin valor en terraplén
-    bool calculado = false; // false: el cálculo no se pudo hacer (avisos dice por qué)
-    long double hrRige{};   // altura con la mayor carga de cálculo, m
-    long double carga{};    // esa carga de cálculo, kN/m²
-    int clase = 0;          // 60, 90, 135, 180; 0 sin clase (carga de más de 180 o sin cálculo)
+    bool calculado = false;       // false: el cálculo no se pudo hacer (avisos dice por qué)
+    long double hrRige{};         // altura con la mayor carga de cálculo, m
+    long double carga{};          // esa carga de cálculo, kN/m²
+    int clase = 0; // 60, 90, 135, 180; 0 sin clase (carga de más de 180 o sin cálculo)
     std::vector<std::string> avisos;
 };
 

@@ -68,6 +68,6 @@ std::optional<std::string> EscribeLibroXlsx(const std::string& ruta,
     if (!compuesto.open(QIODevice::ReadOnly))
         return compuesto.errorString().toStdString();
     const QByteArray bytes = compuesto.readAll();
-    return EscribeFicheroEntero(ruta, std::string_view(bytes.constData(),
-                                                       static_cast<std::size_t>(bytes.size())));
+    return EscribeFicheroEntero(
+        ruta, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

@@ -106,16 +106,19 @@ TEST(LoteTramos, EstadosDeSalida)
         std::string errores; // el principio
     } casos[] = {
         {{"--tramos", zanja, bueno}, 0, ""},
-        {{"--tramos", zanja, dir.filePath("no.csv")}, 2, dir.filePath("no.csv").toStdString() +
-                                                              ": Error abriendo archivo"},
-        {{"--tramos", zanja, grande}, 2, grande.toStdString() +
-                                             ": Error abriendo archivo: pasa de 4 MiB"},
+        {{"--tramos", zanja, dir.filePath("no.csv")},
+         2,
+         dir.filePath("no.csv").toStdString() + ": Error abriendo archivo"},
+        {{"--tramos", zanja, grande},
+         2,
+         grande.toStdString() + ": Error abriendo archivo: pasa de 4 MiB"},
         {{"--tramos", dir.filePath("no.txt"), bueno}, 2, dir.filePath("no.txt").toStdString()},
         {{"--tramos", zanja}, 3, "calculo-tubos: --tramos lleva un fichero de datos"},
         {{"--tramos", zanja, bueno, "--xlsx"}, 3, "calculo-tubos: falta el valor"},
         {{"--tramos", zanja, bueno, "--informe", zanja}, 3, "calculo-tubos: opción desconocida"},
         {{"--tramos", zanja, bueno, "--xlsx", "/dev/full"}, 2, "/dev/full: No se pudo escribir"},
-        {{"--tramos", zanja, bueno, "--pdf", dir.filePath("no/s.pdf")}, 2,
+        {{"--tramos", zanja, bueno, "--pdf", dir.filePath("no/s.pdf")},
+         2,
          dir.filePath("no/s.pdf").toStdString() + ": No se pudo escribir"},
     };
     for (const Caso& c : casos) {

@@ -36,17 +36,19 @@ std::string Resumen(const Tramo& t)
 
 TEST(LecturaTramos, LosTresSeparadoresYLasDosCodificacionesDanLosMismosTramos)
 {
-    const std::string puntoComa = "\xEF\xBB\xBFtramo;longitud;dn;espesor;hr_min;hr_max;b;vehiculo;fap\r\n"
-                                  "Pozo 1-2 ñ;45,5;800;;1,2;3,75;;3;\r\n"
-                                  "P2-P3;30;900;95;0,8;2;1,9;0;2,2\r\n";
+    const std::string puntoComa =
+        "\xEF\xBB\xBFtramo;longitud;dn;espesor;hr_min;hr_max;b;vehiculo;fap\r\n"
+        "Pozo 1-2 ñ;45,5;800;;1,2;3,75;;3;\r\n"
+        "P2-P3;30;900;95;0,8;2;1,9;0;2,2\r\n";
     // Otro orden, mayúsculas, punto decimal, comillas y sin BOM.
     const std::string coma = "DN,Tramo,HR_MAX,Longitud,hr_min,Espesor,B,Vehículo,FAP\n"
                              "800,\"Pozo 1-2 ñ\",3.75,45.5,1.2,,,3,\n"
                              "900,P2-P3,2,30,0.8,95,1.9,0,2.2\n";
     // Tabulador en Windows-1252 (ñ es 0xF1).
-    const std::string tabulador = "tramo\tlongitud\tdn\tespesor\thr_min\thr_max\tb\tvehiculo\tfap\r\n"
-                                  "Pozo 1-2 \xF1\t45,5\t800\t\t1,2\t3,75\t\t3\t\r\n"
-                                  "P2-P3\t30\t900\t95\t0.8\t2\t1,9\t0\t2,2\r\n";
+    const std::string tabulador =
+        "tramo\tlongitud\tdn\tespesor\thr_min\thr_max\tb\tvehiculo\tfap\r\n"
+        "Pozo 1-2 \xF1\t45,5\t800\t\t1,2\t3,75\t\t3\t\r\n"
+        "P2-P3\t30\t900\t95\t0.8\t2\t1,9\t0\t2,2\r\n";
     const LecturaTramos a = Lee(puntoComa);
     ASSERT_TRUE(a.errores.empty()) << a.errores.front().Mensaje();
     ASSERT_EQ(a.tramos.size(), 2u);
@@ -112,11 +114,11 @@ TEST(LecturaTramos, CabecerasYCotas)
     EXPECT_EQ(Lee("dn;longitud;hr_min;hr_max\n600;1;1;2\n\n\"A;1\n;3\n").errores.at(0).Mensaje(),
               "Línea 4: comillas sin cerrar");
     // Cotas y puntos kilométricos: DN 600 (Es 0.075): hr = terreno − solera − 0.675.
-    const LecturaTramos l = Lee(
-        "tramo;pk_inicio;pk_fin;dn;cota_terreno_inicio;cota_terreno_fin;cota_solera_inicio;"
-        "cota_solera_fin\n"
-        "A;100;145,5;600;105;104;102;100,5\n"
-        "B;145,5;190;600;104;103;103,5;101\n");
+    const LecturaTramos l =
+        Lee("tramo;pk_inicio;pk_fin;dn;cota_terreno_inicio;cota_terreno_fin;cota_solera_inicio;"
+            "cota_solera_fin\n"
+            "A;100;145,5;600;105;104;102;100,5\n"
+            "B;145,5;190;600;104;103;103,5;101\n");
     ASSERT_EQ(l.tramos.size(), 1u);
     EXPECT_NEAR(static_cast<double>(l.tramos[0].longitud), 45.5, 1e-9);
     EXPECT_NEAR(static_cast<double>(l.tramos[0].hrMin), 2.325, 1e-9);
@@ -124,6 +126,12 @@ TEST(LecturaTramos, CabecerasYCotas)
     ASSERT_EQ(l.errores.size(), 1u);
     EXPECT_EQ(l.errores[0].Mensaje(), "Línea 3, columna cota_solera_inicio: las cotas de inicio "
                                       "dan una altura de relleno negativa (-0.175 m)");
+    // Una diferencia de puntos kilométricos que no cabe en un número del registro.
+    const LecturaTramos grande =
+        Lee("pk_inicio;pk_fin;dn;hr_min;hr_max\n-1e38;1,5e38;600;1;2\n0;10;600;1;2\n");
+    ASSERT_EQ(grande.errores.size(), 1u);
+    EXPECT_EQ(grande.errores[0].Mensaje(), "Línea 2: los valores de la fila se salen de rango");
+    EXPECT_EQ(grande.tramos.size(), 1u);
 }
 
 // La clase de cada tramo es la mayor de los cálculos sueltos en sus alturas.
@@ -210,8 +218,16 @@ TEST(CalculoTramos, ResultadoIgualConCualquierNumeroDeHilosYMedicionQueSumaElTot
     std::vector<Tramo> tramos;
     const long double dns[] = {300, 600, 800, 1200, 2500, 3000};
     for (int i = 0; i < 120; ++i)
-        tramos.push_back({"T" + std::to_string(i), 0, 10.0L + i * 0.37L, dns[i % 6], {},
-                          0.1L * (i % 13), 0.1L * (i % 13) + 0.05L * (i % 70), {}, {}, {}});
+        tramos.push_back({"T" + std::to_string(i),
+                          0,
+                          10.0L + i * 0.37L,
+                          dns[i % 6],
+                          {},
+                          0.1L * (i % 13),
+                          0.1L * (i % 13) + 0.05L * (i % 70),
+                          {},
+                          {},
+                          {}});
     const auto uno = CalculaTramos(d, tramos, 1);
     const auto varios = CalculaTramos(d, tramos, 7);
     ASSERT_EQ(uno.size(), tramos.size());
@@ -270,7 +286,8 @@ TEST(EscrituraTramos, CsvParaUnaHojaEnEspanolYDeVueltaLosMismosCampos)
     const LecturaTramos l = Lee("tramo;longitud;dn;espesor;hr_min;hr_max;b;vehiculo;fap\n"
                                 "P;12,25;850;95;0,75;3;2,1;2;2,5\n");
     ASSERT_EQ(l.tramos.size(), 1u);
-    std::vector<std::vector<std::string>> guardadas = {{ColumnasTramo.begin(), ColumnasTramo.end()}};
+    std::vector<std::vector<std::string>> guardadas = {
+        {ColumnasTramo.begin(), ColumnasTramo.end()}};
     guardadas.push_back(TextosTramo(l.tramos[0]));
     const LecturaTramos otra = Lee(EscribeTablaCsv(guardadas));
     ASSERT_EQ(otra.tramos.size(), 1u);
@@ -285,12 +302,13 @@ TEST(EscrituraTramos, XlsxConNumerosComoNumeros)
     const std::string ruta = testing::TempDir() + "tramos_prueba.xlsx";
     ASSERT_FALSE(EscribeLibroXlsx(ruta, LibroTramos(r, CalculaMedicion(r))));
     const std::string script = testing::TempDir() + "lee_xlsx.py";
-    std::ofstream(script) << "import sys, openpyxl\n"
-                             "lb = openpyxl.load_workbook(sys.argv[1])\n"
-                             "for h in lb.worksheets:\n"
-                             "    print(h.title)\n"
-                             "    for f in h.iter_rows(values_only=True):\n"
-                             "        print('|'.join(type(v).__name__ + ':' + str(v) for v in f))\n";
+    std::ofstream(script)
+        << "import sys, openpyxl\n"
+           "lb = openpyxl.load_workbook(sys.argv[1])\n"
+           "for h in lb.worksheets:\n"
+           "    print(h.title)\n"
+           "    for f in h.iter_rows(values_only=True):\n"
+           "        print('|'.join(type(v).__name__ + ':' + str(v) for v in f))\n";
     FILE* p = popen(("/usr/bin/python3 " + script + " " + ruta).c_str(), "r");
     ASSERT_TRUE(p);
     std::string salida;

@@ -33,8 +33,8 @@ QString Q(const std::string& s)
 
 constexpr int ColumnasEntrada = static_cast<int>(ColumnasTramo.size());
 constexpr std::array<const char*, ColumnasTramo.size()> EncabezadosEntrada = {
-    "Tramo", "Longitud (m)", "DN (mm)", "Espesor (mm)", "hr mín. (m)",
-    "hr máx. (m)", "b (m)", "Vehículo", "Fap"};
+    "Tramo",       "Longitud (m)", "DN (mm)",  "Espesor (mm)", "hr mín. (m)",
+    "hr máx. (m)", "b (m)",        "Vehículo", "Fap"};
 constexpr std::array<const char*, 4> EncabezadosSalida = {"hr que rige (m)", "Carga (kN/m²)",
                                                           "Clase", "Avisos"};
 const QColor FondoSinClase(255, 196, 196);
@@ -92,14 +92,10 @@ QVariant ModeloTramos::data(const QModelIndex& i, int papel) const
     if (vacia)
         return {};
     switch (i.column() - ColumnasEntrada) {
-    case 0:
-        return resultado && resultado->calculado ? Q(TextoComa(resultado->hrRige)) : QVariant();
-    case 1:
-        return resultado && resultado->calculado ? Q(TextoComa(resultado->carga)) : QVariant();
-    case 2:
-        return resultado ? Q(TextoClaseTramo(resultado->clase)) : QString::fromUtf8("—");
-    default:
-        return Q(!errores.empty() ? Une(errores) : resultado ? Une(resultado->avisos) : "");
+    case 0: return resultado && resultado->calculado ? Q(TextoComa(resultado->hrRige)) : QVariant();
+    case 1: return resultado && resultado->calculado ? Q(TextoComa(resultado->carga)) : QVariant();
+    case 2: return resultado ? Q(TextoClaseTramo(resultado->clase)) : QString::fromUtf8("—");
+    default: return Q(!errores.empty() ? Une(errores) : resultado ? Une(resultado->avisos) : "");
     }
 }
 
@@ -111,7 +107,8 @@ QVariant ModeloTramos::headerData(int seccion, Qt::Orientation o, int papel) con
         return seccion + 1;
     if (seccion < ColumnasEntrada)
         return QString::fromUtf8(EncabezadosEntrada[static_cast<std::size_t>(seccion)]);
-    return QString::fromUtf8(EncabezadosSalida[static_cast<std::size_t>(seccion - ColumnasEntrada)]);
+    return QString::fromUtf8(
+        EncabezadosSalida[static_cast<std::size_t>(seccion - ColumnasEntrada)]);
 }
 
 Qt::ItemFlags ModeloTramos::flags(const QModelIndex& i) const
@@ -249,6 +246,8 @@ TCalculoTramos::TCalculoTramos(const DatosCalculo& d, const std::string& obra, Q
         e << QString::fromUtf8(t);
     TablaMedicion->setHorizontalHeaderLabels(e);
     TablaMedicion->verticalHeader()->hide();
+    TablaMedicion->verticalHeader()->setDefaultSectionSize(TablaMedicion->fontMetrics().height() +
+                                                           6);
     TablaMedicion->setMaximumHeight(170);
     TablaMedicion->setMinimumWidth(420);
 
@@ -314,14 +313,14 @@ void TCalculoTramos::MuestraMedicion()
         {"Total", "", TextoComa(c.medicion.total), std::to_string(c.calculados.size())}, false);
     TablaMedicion->resizeColumnsToContents();
 
-    QString resumen = QString::fromUtf8("%1 tramos calculados, %2 m de tubo.")
+    QString resumen = QString::fromUtf8("Tramos calculados: %1, con %2 m de tubo.")
                           .arg(c.calculados.size())
                           .arg(Q(TextoComa(c.medicion.total)));
     if (c.medicion.sinClase > 0)
-        resumen += QString::fromUtf8("\n%1 tramos sin clase (en rojo).").arg(c.medicion.sinClase);
+        resumen += QString::fromUtf8("\nTramos sin clase (en rojo): %1.").arg(c.medicion.sinClase);
     if (c.filasConError > 0)
-        resumen += QString::fromUtf8("\n%1 filas que no se pueden leer (en naranja): no se "
-                                     "calculan ni se miden.")
+        resumen += QString::fromUtf8("\nFilas que no se pueden leer (en naranja; no se calculan "
+                                     "ni se miden): %1.")
                        .arg(c.filasConError);
     if (!TramosSesion().fichero.empty())
         resumen += QString::fromUtf8("\nFichero: ") + Q(TramosSesion().fichero);
@@ -414,7 +413,8 @@ void TCalculoTramos::Pega()
     int destino = fila;
     if (p.cabecera) {
         destino = modelo_->rowCount();
-        while (destino > 0 && FilaVacia(modelo_->Tabla().filas[static_cast<std::size_t>(destino) - 1]))
+        while (destino > 0 &&
+               FilaVacia(modelo_->Tabla().filas[static_cast<std::size_t>(destino) - 1]))
             --destino;
     }
     modelo_->Pega(p, destino);

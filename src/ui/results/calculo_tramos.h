@@ -20,8 +20,7 @@ class QTableView;
 class QTableWidget;
 
 inline constexpr const char* TituloVentanaTramos = "Cálculo por tramos";
-inline constexpr const char* FiltroTramos =
-    "Tramos en CSV|*.csv|Texto|*.txt|Cualquier archivo|*.*";
+inline constexpr const char* FiltroTramos = "Tramos en CSV|*.csv|Texto|*.txt|Cualquier archivo|*.*";
 inline constexpr const char* FiltroExportarTramos = "Libro XLSX|*.xlsx|Texto CSV|*.csv";
 
 // Las filas y sus resultados como modelo de una vista de tabla: las columnas de

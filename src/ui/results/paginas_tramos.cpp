@@ -39,10 +39,10 @@ QFont Letra(double puntos, bool negrita = false)
 }
 
 // Anchos de las columnas en mm; la última toma lo que quede.
-constexpr std::array<double, 10> AnchosTramos = {19, 13, 10, 11, 11, 11, 11, 12, 15, 14};
+constexpr std::array<double, 10> AnchosTramos = {19, 13, 10, 12.5, 11, 11, 11, 12, 15, 14};
 constexpr std::array<double, 4> AnchosMedicion = {22, 22, 26, 16};
 // Columnas de números, alineadas a la derecha.
-constexpr bool NumerosTramos[] = {false, true, true, true, true, true,
+constexpr bool NumerosTramos[] = {false, true, true, true,  true, true,
                                   true,  true, true, false, false};
 constexpr bool NumerosMedicion[] = {true, false, true, true};
 constexpr double MargenCelda = 0.8; // mm
@@ -53,11 +53,11 @@ enum class Tipo { Titulo, Linea, Espacio, Encabezado, Fila };
 
 struct DocumentoTramos::Bloque {
     Tipo tipo = Tipo::Linea;
-    QStringList celdas;        // una celda para Titulo y Linea
-    std::vector<int> anchos;   // de cada celda, píxeles del dispositivo
+    QStringList celdas;      // una celda para Titulo y Linea
+    std::vector<int> anchos; // de cada celda, píxeles del dispositivo
     const bool* numeros = nullptr;
     int alto = 0;
-    int encabezado = -1; // en una fila de tabla, el bloque de su encabezado
+    int encabezado = -1;  // en una fila de tabla, el bloque de su encabezado
     bool marcada = false; // un tramo sin clase
 };
 
@@ -84,8 +84,8 @@ DocumentoTramos::DocumentoTramos(const ContenidoTramos& c, const QPaintDevice& d
     const int margen = Mm(dispositivo, MargenCelda);
     const auto alto = [&](const QFont& f, const QString& t, int w) {
         const QFontMetrics m(f, &dispositivo);
-        return m.boundingRect(QRect(0, 0, std::max(1, w - 2 * margen), 1 << 20),
-                              Qt::TextWordWrap, t)
+        return m.boundingRect(QRect(0, 0, std::max(1, w - 2 * margen), 1 << 20), Qt::TextWordWrap,
+                              t)
                    .height() +
                2 * margen;
     };
@@ -143,9 +143,11 @@ DocumentoTramos::DocumentoTramos(const ContenidoTramos& c, const QPaintDevice& d
     espacio(1);
     for (const std::string& l : c.condiciones)
         linea(Q(l), Letra(8));
-    linea(QString::fromUtf8("%1 tramos%2").arg(c.resultados.size()).arg(
-              c.fichero.empty() ? QString() : QString::fromUtf8(" del fichero ") + Q(c.fichero)),
-          Letra(8));
+    linea(
+        QString::fromUtf8("%1 tramos%2")
+            .arg(c.resultados.size())
+            .arg(c.fichero.empty() ? QString() : QString::fromUtf8(" del fichero ") + Q(c.fichero)),
+        Letra(8));
     espacio(2);
     std::vector<std::pair<std::vector<std::string>, bool>> filas;
     for (const ResultadoTramo& r : c.resultados)
@@ -157,9 +159,8 @@ DocumentoTramos::DocumentoTramos(const ContenidoTramos& c, const QPaintDevice& d
     filas.clear();
     for (const LineaMedicion& l : c.medicion.lineas)
         filas.emplace_back(TextosLineaMedicion(l), l.clase == 0);
-    filas.push_back({{"Total", "", TextoComa(c.medicion.total),
-                      std::to_string(c.resultados.size())},
-                     false});
+    filas.push_back(
+        {{"Total", "", TextoComa(c.medicion.total), std::to_string(c.resultados.size())}, false});
     tabla(EncabezadosMedicion, AnchosMedicion, NumerosMedicion, filas);
     espacio(2);
     linea(QString::fromUtf8("Tramos sin clase: %1").arg(c.medicion.sinClase), Letra(8, true));
@@ -203,8 +204,9 @@ void DocumentoTramos::Dibuja(QPainter& p, int pagina) const
             if (b.celdas.front().startsWith(QString::fromUtf8("Tramos sin clase")))
                 p.setFont(Letra(8, true));
             p.setPen(Qt::black);
-            p.drawText(QRect(contenido_.left(), y, contenido_.width(), b.alto).adjusted(0, margen, 0, 0),
-                       Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, b.celdas.front());
+            p.drawText(
+                QRect(contenido_.left(), y, contenido_.width(), b.alto).adjusted(0, margen, 0, 0),
+                Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, b.celdas.front());
         } else if (b.tipo == Tipo::Encabezado || b.tipo == Tipo::Fila) {
             int x = contenido_.left();
             const QFont f = Letra(PuntosTablaTramos, b.tipo == Tipo::Encabezado || b.marcada);
@@ -212,8 +214,8 @@ void DocumentoTramos::Dibuja(QPainter& p, int pagina) const
                 const int w = b.anchos[static_cast<std::size_t>(c)];
                 const QRect caja(x, y, w, b.alto);
                 const QColor fondo = b.tipo == Tipo::Encabezado ? QColor(225, 225, 225)
-                                     : b.marcada                 ? QColor(205, 205, 205)
-                                                                 : QColor(Qt::white);
+                                     : b.marcada                ? QColor(205, 205, 205)
+                                                                : QColor(Qt::white);
                 p.fillRect(caja, fondo);
                 p.setPen(QPen(QColor(110, 110, 110), Mm(d, 0.15)));
                 p.drawRect(caja);

@@ -116,8 +116,8 @@ Pegado FilasPegadas(const std::string& texto, int columna)
                 if (c != ' ')
                     n += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
             const auto p = std::find(ColumnasTramo.begin(), ColumnasTramo.end(), n);
-            destino.push_back(p == ColumnasTramo.end() ? -1
-                                                       : static_cast<int>(p - ColumnasTramo.begin()));
+            destino.push_back(
+                p == ColumnasTramo.end() ? -1 : static_cast<int>(p - ColumnasTramo.begin()));
             cabecera = cabecera || p != ColumnasTramo.end();
         }
     }
@@ -135,8 +135,8 @@ Pegado FilasPegadas(const std::string& texto, int columna)
     for (std::size_t i = cabecera ? 1 : 0; i < celdas.size(); ++i) {
         FilaTextosTramo f(ColumnasTramo.size());
         for (std::size_t k = 0; k < celdas[i].size(); ++k) {
-            const int c = cabecera ? (k < destino.size() ? destino[k] : -1)
-                                   : columna + static_cast<int>(k);
+            const int c =
+                cabecera ? (k < destino.size() ? destino[k] : -1) : columna + static_cast<int>(k);
             if (c >= 0 && static_cast<std::size_t>(c) < f.size())
                 f[static_cast<std::size_t>(c)] = celdas[i][k];
         }

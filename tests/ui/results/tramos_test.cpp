@@ -84,15 +84,16 @@ TEST_F(VentanaTramos, LoTecleadoSeCalculaAlLadoYLaMedicionDebajo)
     EXPECT_EQ(m.data(m.index(0, 12), Qt::DisplayRole).toString(),
               QString::fromUtf8("Fila 1, columna dn: «80O» no es un número"));
     EXPECT_TRUE(m.data(m.index(0, 0), Qt::BackgroundRole).isValid());
-    EXPECT_TRUE(v.LResumen->text().contains(QString::fromUtf8("1 filas que no se pueden leer")));
+    EXPECT_TRUE(v.LResumen->text().contains(QString::fromUtf8(
+        "Filas que no se pueden leer (en naranja; no se calculan ni se miden): 1.")));
     EXPECT_TRUE(d == Zanja()); // el registro no cambia
 }
 
 TEST_F(VentanaTramos, PegarDesdeUnaHojaConYSinCabecera)
 {
     TCalculoTramos v(d, "");
-    QApplication::clipboard()->setText(
-        QString::fromUtf8("DN\tTramo\thr_min\thr_max\tlongitud\n800\tA\t1\t2\t10\n300\tB\t20\t21\t5\n"));
+    QApplication::clipboard()->setText(QString::fromUtf8(
+        "DN\tTramo\thr_min\thr_max\tlongitud\n800\tA\t1\t2\t10\n300\tB\t20\t21\t5\n"));
     v.Tabla->setCurrentIndex(v.Modelo().index(0, 3));
     v.Tabla->setFocus();
     QTest::keyClick(v.Tabla, Qt::Key_V, Qt::ControlModifier);
@@ -141,8 +142,7 @@ TEST_F(VentanaTramos, AbrirGuardarYExportar)
     EXPECT_EQ(m.rowCount(), 8);
     EXPECT_EQ(m.Calculo().calculados.size(), 7u);
     ASSERT_FALSE(interaccion.llamadas.empty());
-    EXPECT_NE(interaccion.llamadas.back().texto.find(
-                  "Línea 8, columna dn: «80O» no es un número"),
+    EXPECT_NE(interaccion.llamadas.back().texto.find("Línea 8, columna dn: «80O» no es un número"),
               std::string::npos);
     EXPECT_EQ(m.Tabla().filas[6][2], "80O"); // la fila mala queda para corregirla
 
@@ -167,8 +167,16 @@ TEST_F(VentanaTramos, PaginasImpresasConEncabezadosRepetidosYPaginaIDeN)
 {
     std::vector<Tramo> tramos;
     for (int i = 0; i < 150; ++i)
-        tramos.push_back({"T-" + std::to_string(i), 0, 30, i % 3 ? 800.0L : 300.0L, {}, 1,
-                          i % 3 ? 2.0L : 30.0L, {}, {}, i % 3 ? std::optional<long double>() : 0.4L});
+        tramos.push_back({"T-" + std::to_string(i),
+                          0,
+                          30,
+                          i % 3 ? 800.0L : 300.0L,
+                          {},
+                          1,
+                          i % 3 ? 2.0L : 30.0L,
+                          {},
+                          {},
+                          i % 3 ? std::optional<long double>() : 0.4L});
     const ContenidoTramos c = ContenidoDeTramos(d, tramos, "colector.csv");
     const QString pdf = QString::fromStdString(testing::TempDir() + "tramos.pdf");
     ASSERT_FALSE(EscribeTramosPdf(c, IdentificacionDe(d, "Colector norte", false), pdf));

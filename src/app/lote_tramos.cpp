@@ -214,7 +214,11 @@ int Tramos(const QStringList& argumentos, std::ostream& salida, std::ostream& er
     }
     const auto lineasObra = ventana.LineasTexto(AreaTexto::Obra);
     const std::string nombreTramos = QFileInfo(p.tramos).fileName().toStdString();
-    const ContenidoTramos c = ContenidoDeTramos(d, lectura.tramos, nombreTramos);
+    std::vector<std::string> textosErrores;
+    for (const ErrorTramo& e : lectura.errores)
+        textosErrores.push_back(e.Mensaje());
+    const ContenidoTramos c =
+        ContenidoDeTramos(d, lectura.tramos, nombreTramos, std::move(textosErrores));
 
     bool falla = false;
     const auto resultado = [&](const std::optional<QString>& ruta,

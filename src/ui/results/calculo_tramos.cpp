@@ -397,8 +397,12 @@ void TCalculoTramos::BExportarClick()
 void TCalculoTramos::BImprimirClick()
 {
     const CalculoTablaTramos& c = modelo_->Calculo();
+    std::vector<std::string> errores;
+    for (const auto& e : c.errores)
+        errores.insert(errores.end(), e.begin(), e.end());
     ContenidoTramos contenido{c.calculados, c.medicion, CondicionesTablaDiametros(datos_),
-                              QFileInfo(Q(TramosSesion().fichero)).fileName().toStdString()};
+                              QFileInfo(Q(TramosSesion().fichero)).fileName().toStdString(),
+                              errores};
     ImprimeTramos(contenido, IdentificacionDe(datos_, obra_, false));
 }
 

@@ -62,13 +62,14 @@ struct DocumentoTramos::Bloque {
 };
 
 ContenidoTramos ContenidoDeTramos(const DatosCalculo& d, const std::vector<Tramo>& tramos,
-                                  const std::string& fichero)
+                                  const std::string& fichero, std::vector<std::string> errores)
 {
     ContenidoTramos c;
     c.resultados = CalculaTramos(d, tramos);
     c.medicion = CalculaMedicion(c.resultados);
     c.condiciones = CondicionesTablaDiametros(d);
     c.fichero = fichero;
+    c.errores = std::move(errores);
     return c;
 }
 
@@ -164,6 +165,14 @@ DocumentoTramos::DocumentoTramos(const ContenidoTramos& c, const QPaintDevice& d
     tabla(EncabezadosMedicion, AnchosMedicion, NumerosMedicion, filas);
     espacio(2);
     linea(QString::fromUtf8("Tramos sin clase: %1").arg(c.medicion.sinClase), Letra(8, true));
+    if (!c.errores.empty()) {
+        espacio(2);
+        linea(QString::fromUtf8("Filas que no se pueden leer y no se calculan: %1")
+                  .arg(c.errores.size()),
+              Letra(8, true));
+        for (const std::string& e : c.errores)
+            linea(Q(e), Letra(8));
+    }
 
     // Paginación: una fila de tabla que empieza página lleva delante su encabezado;
     // un título no se queda solo al pie de una página.
@@ -201,7 +210,8 @@ void DocumentoTramos::Dibuja(QPainter& p, int pagina) const
         const Bloque& b = bloques_[static_cast<std::size_t>(i)];
         if (b.tipo == Tipo::Titulo || b.tipo == Tipo::Linea) {
             p.setFont(b.tipo == Tipo::Titulo ? Letra(i == 0 ? 12 : 10, true) : Letra(8));
-            if (b.celdas.front().startsWith(QString::fromUtf8("Tramos sin clase")))
+            if (b.celdas.front().startsWith(QString::fromUtf8("Tramos sin clase")) ||
+                b.celdas.front().startsWith(QString::fromUtf8("Filas que no se pueden leer")))
                 p.setFont(Letra(8, true));
             p.setPen(Qt::black);
             p.drawText(

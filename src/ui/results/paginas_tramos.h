@@ -31,11 +31,15 @@ struct ContenidoTramos {
     Medicion medicion;
     std::vector<std::string> condiciones; // líneas de las condiciones comunes
     std::string fichero;                  // nombre del fichero de tramos, o vacío
+    // Las filas que no se pudieron leer y no se calculan ("Línea 7, columna dn:
+    // ..."), que se imprimen tras la medición para que ninguna falte sin aviso.
+    std::vector<std::string> errores;
 };
 
 // El contenido del cálculo de los tramos con el registro.
 ContenidoTramos ContenidoDeTramos(const DatosCalculo& d, const std::vector<Tramo>& tramos,
-                                  const std::string& fichero = {});
+                                  const std::string& fichero = {},
+                                  std::vector<std::string> errores = {});
 
 // El rectángulo del contenido en una página del dispositivo (márgenes de la
 // memoria en PDF: 20 mm a la izquierda, 15 a la derecha, 22 arriba, 18 abajo).

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QString>
 #include <QStringDecoder>
 
 #include <csv.h>
@@ -131,8 +132,11 @@ TablaCsv LeeTablaCsv(std::string_view bytes)
         t.codificacion = CodificacionCsv::Utf8ConBom;
         bytes.remove_prefix(Bom.size());
     }
-    if (t.codificacion == CodificacionCsv::Utf8ConBom || EsUtf8(bytes)) {
+    if (EsUtf8(bytes)) {
         texto.assign(bytes);
+    } else if (t.codificacion == CodificacionCsv::Utf8ConBom) {
+        // Con BOM es UTF-8: un byte que no lo es queda como U+FFFD.
+        texto = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdString();
     } else {
         t.codificacion = CodificacionCsv::Windows1252;
         texto = DeWindows1252(bytes);
@@ -209,12 +213,18 @@ TablaCsv LeeFicheroCsv(const std::string& ruta)
 std::string EscribeTablaCsv(const std::vector<std::vector<std::string>>& filas)
 {
     std::string s(Bom);
+    // En la primera línea con algo también van entre comillas las comas y los
+    // tabuladores: es la que decide el separador al leer. En las demás, una coma
+    // decimal va sin comillas, como la escribe una hoja de cálculo.
+    bool primera = true;
     for (const auto& fila : filas) {
+        const char* especiales = primera ? ";,\t\"\r\n" : ";\"\r\n";
+        const std::size_t inicio = s.size();
         for (std::size_t i = 0; i < fila.size(); ++i) {
             const std::string& c = fila[i];
             if (i > 0)
                 s += ';';
-            const bool comillas = c.find_first_of(";\"\r\n") != std::string::npos ||
+            const bool comillas = c.find_first_of(especiales) != std::string::npos ||
                                   (!c.empty() && (c.front() == ' ' || c.back() == ' '));
             if (!comillas) {
                 s += c;
@@ -225,6 +235,7 @@ std::string EscribeTablaCsv(const std::vector<std::vector<std::string>>& filas)
             s.resize(desde + largo);
             csv_write2(s.data() + desde, largo, c.data(), c.size(), '"');
         }
+        primera = primera && s.find_first_not_of(" ", inicio) == std::string::npos;
         s += "\r\n";
     }
     return s;

@@ -41,6 +41,8 @@ TablaCsv LeeTablaCsv(std::string_view bytes);
 TablaCsv LeeFicheroCsv(const std::string& ruta);
 
 // Las filas en CSV con ';', fin de línea CR LF y el BOM de UTF-8 delante; van
-// entre comillas los campos que llevan ';', comillas, saltos de línea o
-// blancos al principio o al final.
+// entre comillas los campos que llevan ';', comillas, saltos de línea o blancos
+// al principio o al final, y en la primera línea con algo también los que
+// llevan ',' o tabuladores (así el separador que se busca al leerlo vuelve a
+// ser ';').
 std::string EscribeTablaCsv(const std::vector<std::vector<std::string>>& filas);

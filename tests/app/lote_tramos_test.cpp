@@ -140,9 +140,9 @@ TEST(LoteTramos, PdfXlsxYCsv)
     const auto paginas = LeePdf(pdf);
     ASSERT_EQ(paginas.size(), 1u);
     const QString texto = paginas[0].Texto();
-    for (const char* t : {"Cálculo por tramos", "P4-P5", "Medición por diámetro y clase",
-                          "Página 1 de 1", "tramos.csv",
-                          "Línea 8, columna dn: «80O» no es un número"})
+    for (const char* t :
+         {"Cálculo por tramos", "P4-P5", "Medición por diámetro y clase", "Página 1 de 1",
+          "tramos.csv", "Línea 8, columna dn: «80O» no es un número"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
     // El CSV escrito, leído de nuevo: ';', coma decimal y BOM.
     QFile f(csv);

@@ -329,6 +329,10 @@ void TCalculoTramos::MuestraMedicion()
 
 void TCalculoTramos::BAbrirClick()
 {
+    const auto& actuales = modelo_->Tabla().filas;
+    if (!std::all_of(actuales.begin(), actuales.end(), FilaVacia) &&
+        Mensaje(TextoSustituirTramos, TituloVentanaTramos, MensajeOkCancelar) != ResultadoOk)
+        return;
     const auto ruta = Dialogos().DialogoAbrir(FiltroTramos, "csv");
     if (!ruta)
         return;

@@ -21,6 +21,9 @@ class QTableWidget;
 
 inline constexpr const char* TituloVentanaTramos = "Cálculo por tramos";
 inline constexpr const char* FiltroTramos = "Tramos en CSV|*.csv|Texto|*.txt|Cualquier archivo|*.*";
+// Antes de abrir un fichero de tramos sobre una tabla que ya tiene alguno.
+inline constexpr const char* TextoSustituirTramos =
+    "La tabla ya tiene tramos: los del fichero los sustituyen. ¿Abrir el fichero?";
 inline constexpr const char* FiltroExportarTramos = "Libro XLSX|*.xlsx|Texto CSV|*.csv";
 
 // Las filas y sus resultados como modelo de una vista de tabla: las columnas de

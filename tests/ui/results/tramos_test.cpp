@@ -146,6 +146,12 @@ TEST_F(VentanaTramos, AbrirGuardarYExportar)
               std::string::npos);
     EXPECT_EQ(m.Tabla().filas[6][2], "80O"); // la fila mala queda para corregirla
 
+    // Sobre una tabla con tramos, abrir otro fichero pregunta antes; Cancelar lo deja todo.
+    interaccion.respuestas.push_back(ResultadoCancelar);
+    v.BAbrir->click();
+    EXPECT_EQ(interaccion.llamadas.back().texto, TextoSustituirTramos);
+    EXPECT_EQ(m.rowCount(), 8);
+
     const std::string guardado = testing::TempDir() + "tramos_guardados.csv";
     interaccion.ficheros.push_back(guardado);
     v.BGuardar->click();

@@ -77,6 +77,22 @@ void Aviso(const DatosCalculo& d, bool redactaAviso, long double qt, long double
     }
 }
 
+// La regla de la menor: de la carga q de la instalación y la qt del mismo tubo
+// en terraplén rige la menor; si rige la del terraplén, lo anota y avisa.
+template <typename Redacta>
+long double Menor(DatosCalculo& d, long double q, long double qt, CargasComparadas& cargas,
+                  bool redactaAviso, std::string& aviso, Redacta redacta)
+{
+    cargas.instalacion = q;
+    cargas.terraplen = qt;
+    cargas.rigeTerraplen = q > qt;
+    d.RigeTerraplen = cargas.rigeTerraplen ? 1 : 0;
+    if (!cargas.rigeTerraplen)
+        return q;
+    Aviso(d, redactaAviso, qt, q, aviso, redacta);
+    return qt;
+}
+
 } // namespace
 
 long double CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long double H,
@@ -129,16 +145,7 @@ long double motor::CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long 
             d.Cz = Vigila((1.0L - std::exp(-xb)) / xb);
             const long double qz = Vigila(d.Cz * gamma * H * b);
             const long double qt = CargaTerraplen(d, K, gamma, H);
-            cargas.instalacion = qz;
-            cargas.terraplen = qt;
-            cargas.rigeTerraplen = qz > qt;
-            d.RigeTerraplen = 0;
-            resultado = qz;
-            if (qz > qt) {
-                resultado = qt;
-                d.RigeTerraplen = 1;
-                Aviso(d, redactaAviso, qt, qz, aviso, AvisoZanja);
-            }
+            resultado = Menor(d, qz, qt, cargas, redactaAviso, aviso, AvisoZanja);
             break;
         }
         case Terraplen:
@@ -161,16 +168,7 @@ long double motor::CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long 
             const long double qzt = Vigila(d.Czt * gamma * H * b);
             const long double qt =
                 CargaTerraplen(d, K, gamma, H); // deja en ho el plano del terraplén
-            cargas.instalacion = qzt;
-            cargas.terraplen = qt;
-            cargas.rigeTerraplen = qzt > qt;
-            d.RigeTerraplen = 0;
-            resultado = qzt;
-            if (qzt > qt) {
-                resultado = qt;
-                d.RigeTerraplen = 1;
-                Aviso(d, redactaAviso, qt, qzt, aviso, AvisoZanjaTerraplenada);
-            }
+            resultado = Menor(d, qzt, qt, cargas, redactaAviso, aviso, AvisoZanjaTerraplenada);
             break;
         }
         default: d.RigeTerraplen = 0; break;

@@ -4,6 +4,7 @@
 #include "comun/entrada_prueba.h"
 #include "comun/fixtures.h"
 #include "comun/limite_tamano.h"
+#include "comun/lote_prueba.h"
 #include "comun/pdf_anterior.h"
 #include "engine/tabla_diametros.h"
 #include "project/datos_calculo.h"
@@ -30,22 +31,6 @@
 #include <vector>
 
 namespace {
-
-struct Resultado {
-    int estado = -1;
-    std::string salida;
-    std::string errores;
-};
-
-Resultado Ejecuta(const QStringList& argumentos)
-{
-    std::ostringstream salida, errores;
-    Resultado r;
-    r.estado = EjecutaLineaOrdenes(QStringList{"calculo-tubos"} + argumentos, salida, errores);
-    r.salida = salida.str();
-    r.errores = errores.str();
-    return r;
-}
 
 QString Fixture(const QString& nombre)
 {

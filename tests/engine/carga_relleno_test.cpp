@@ -1,3 +1,4 @@
+#include "comun/cerca.h"
 #include "engine/carga_relleno.h"
 #include "project/formato.h"
 #include "registro_prueba.h"
@@ -39,8 +40,8 @@ TEST(PasoRelleno, TiposTabuladosYDefinidoPorUsuario)
         d.gamma = 18;
         std::string texto;
         CargaRelleno(d, DefinidoPorUsuario, 2, texto);
-        EXPECT_NEAR(d.lambda, c.lambda, 5e-7) << static_cast<double>(c.fi);
-        EXPECT_NEAR(d.LambdaMi, c.lambdaMi, 5e-7) << static_cast<double>(c.fi);
+        EXPECT_CERCA(d.lambda, c.lambda, 5e-7) << static_cast<double>(c.fi);
+        EXPECT_CERCA(d.LambdaMi, c.lambdaMi, 5e-7) << static_cast<double>(c.fi);
         EXPECT_EQ(d.gamma, 18.0L); // el peso específico del usuario no se toca
     }
 
@@ -85,7 +86,7 @@ TEST(CargaRelleno, ValoresDeMarston)
         std::string texto = "previo";
         const long double q = CargaRelleno(c.d, ArenaArcillosa, c.H, texto);
         EXPECT_EQ(FormatoReal(q), c.carga) << c.que;
-        EXPECT_NEAR(c.d.*c.coef, c.valorCoef, 5e-7) << c.que;
+        EXPECT_CERCA(c.d.*c.coef, c.valorCoef, 5e-7) << c.que;
         EXPECT_EQ(FormatoReal(c.d.ho), c.ho) << c.que; // al volver, el plano del terraplén
         EXPECT_EQ(c.d.RigeTerraplen, c.rige) << c.que;
         if (c.rige == 0) {
@@ -97,10 +98,10 @@ TEST(CargaRelleno, ValoresDeMarston)
     DatosCalculo d = Registro(Zanja, SueloCompacto, 1.0L, 0.8L);
     std::string texto;
     CargaRelleno(d, ArenaArcillosa, 2, texto);
-    EXPECT_NEAR(d.Ct, 1.380329L, 5e-7);
+    EXPECT_CERCA(d.Ct, 1.380329L, 5e-7);
     d = Registro(Zanja, SueloCompacto, 3.0L, 0.8L);
     CargaRelleno(d, ArenaArcillosa, 3, texto);
-    EXPECT_NEAR(d.Cz, 0.863939L, 5e-7);
+    EXPECT_CERCA(d.Cz, 0.863939L, 5e-7);
 }
 
 TEST(CargaRelleno, PlanoDeLaZanjaTerraplenada)
@@ -255,7 +256,7 @@ TEST(CargaRelleno, ElFalloCortaElCalculoDondeOcurre)
     d = Registro(Zanja, SueloCompacto, 1, 0);
     centinelas(d);
     CargaRelleno(d, ArenaArcillosa, 2, texto);
-    EXPECT_NEAR(d.Cz, 0.751981L, 5e-7);
+    EXPECT_CERCA(d.Cz, 0.751981L, 5e-7);
     EXPECT_EQ(d.ho, 0.0L);
     EXPECT_EQ(d.Ct, 7.0L);
 }

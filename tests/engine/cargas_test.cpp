@@ -1,3 +1,4 @@
+#include "comun/cerca.h"
 #include "engine/carga_relleno.h"
 #include "engine/cargas.h"
 #include "project/formato.h"
@@ -24,7 +25,7 @@ TEST(CargaTrafico, InterpolacionEnLasTablas)
         {0.15L, 0.3L, 1, 16.0L, "límites inferiores exactos"},
     };
     for (const auto& c : casos)
-        EXPECT_NEAR(CargaTrafico(c.Di, c.hr, c.vehiculo), c.esperado, 1e-9) << c.que;
+        EXPECT_CERCA(CargaTrafico(c.Di, c.hr, c.vehiculo), c.esperado, 1e-9) << c.que;
 
     // Esquinas y un punto interior de cada tabla, con los valores tal como los guarda el registro.
     struct Punto {
@@ -61,9 +62,9 @@ TEST(CargaPuntual, Boussinesq)
     d.hr = 2;
     d.De = 1.2L;
     d.D = 1;
-    EXPECT_NEAR(CargaPuntual(d), 4.01776L, 5e-6);
+    EXPECT_CERCA(CargaPuntual(d), 4.01776L, 5e-6);
     d.D = 0;
-    EXPECT_NEAR(CargaPuntual(d), 7.01873L, 5e-6);
+    EXPECT_CERCA(CargaPuntual(d), 7.01873L, 5e-6);
 
     std::feclearexcept(FE_ALL_EXCEPT);
     d.qp = 0;
@@ -84,7 +85,7 @@ TEST(CargaSuperficie, ZanjaYAlturaEquivalente)
     d.b = 1.0L;
     d.hr = 2;
     d.LambdaMi = 0.15L;
-    EXPECT_NEAR(CargaSuperficie(d, ArenaArcillosa), 5.37835L, 5e-6);
+    EXPECT_CERCA(CargaSuperficie(d, ArenaArcillosa), 5.37835L, 5e-6);
 
     // Terraplén: he = 9.8/19.2 = 0.510417; cargas del relleno 51.3125 a 2 m y 66.5671 a 2.510417 m.
     d = DatosCalculo{};
@@ -96,13 +97,13 @@ TEST(CargaSuperficie, ZanjaYAlturaEquivalente)
     d.AvisoComparacion = true;
     std::string texto;
     d.qr = CargaRelleno(d, ArenaArcillosa, d.hr, texto);
-    EXPECT_NEAR(d.qr, 51.3125L, 5e-5);
+    EXPECT_CERCA(d.qr, 51.3125L, 5e-5);
     d.RigeTerraplen = 1; // la segunda carga del relleno lo pondría a 0
-    EXPECT_NEAR(CargaSuperficie(d, ArenaArcillosa), 15.2546L, 5e-5);
+    EXPECT_CERCA(CargaSuperficie(d, ArenaArcillosa), 15.2546L, 5e-5);
     EXPECT_EQ(d.RigeTerraplen, 1);
     DatosCalculo otra = d;
     CargaRelleno(otra, ArenaArcillosa, 2 + 9.8L / 19.2L, texto);
-    EXPECT_NEAR(d.Ct, otra.Ct, 1e-11); // los coeficientes quedan los de la altura aumentada
+    EXPECT_CERCA(d.Ct, otra.Ct, 1e-11); // los coeficientes quedan los de la altura aumentada
     EXPECT_EQ(texto, "");
 }
 

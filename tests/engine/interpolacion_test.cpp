@@ -1,3 +1,4 @@
+#include "comun/cerca.h"
 #include "engine/apoyo_terraplen.h"
 #include "engine/interpolacion.h"
 
@@ -45,7 +46,7 @@ TEST(InterpolaTabla, PuntoMasProximoYPlanoDeTresPuntos)
          "antes de la primera fila y columna"},
     };
     for (const auto& c : casos)
-        EXPECT_NEAR(InterpolaTabla(tabla, c.x, c.y, c.regla), c.esperado, 1e-12) << c.que;
+        EXPECT_CERCA(InterpolaTabla(tabla, c.x, c.y, c.regla), c.esperado, 1e-12) << c.que;
 }
 
 TEST(FactorApoyoTerraplen, ValoresYLimites)
@@ -74,7 +75,7 @@ TEST(FactorApoyoTerraplen, ValoresYLimites)
         {0.5L, 2, 0, 1, 0, "De 0: la clase no es aplicable"},
     };
     for (const auto& c : casos)
-        EXPECT_NEAR(FactorApoyoTerraplen(c.n, c.hr, c.De, c.clase), c.esperado, 5e-11) << c.que;
+        EXPECT_CERCA(FactorApoyoTerraplen(c.n, c.hr, c.De, c.clase), c.esperado, 5e-11) << c.que;
 
     // La regla plana: más allá de la última fila el factor no depende de la altura.
     EXPECT_EQ(FactorApoyoTerraplen(0.83L, 20, 1, 3), FactorApoyoTerraplen(0.83L, 200, 1, 3));

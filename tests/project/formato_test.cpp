@@ -168,14 +168,22 @@ TEST(LeeReal, FueraDeRangoDesbordaYLoDiminutoEsCero)
 TEST(Conversiones, NoDependenDeLaConfiguracionRegional)
 {
     // Qt fija la configuración regional del usuario al arrancar; la coma nunca es decimal.
+    // ./dev test genera las dos (localedef); sin ellas la prueba no probaría nada.
     const char* anterior = std::setlocale(LC_ALL, nullptr);
     const std::string guardada = anterior ? anterior : "C";
-    if (!std::setlocale(LC_ALL, "es_ES.UTF-8") && !std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no hay configuración regional con coma decimal";
-    EXPECT_EQ(FormatoReal(12.5L), "12.5");
-    EXPECT_TRUE(LeeReal("12.5").valido);
-    EXPECT_EQ(LeeReal("12.5").valor.valor(), Real48(12.5L).valor());
-    EXPECT_FALSE(LeeReal("12,5").valido);
+    for (const char* regional : {"es_ES.UTF-8", "de_DE.UTF-8"}) {
+        SCOPED_TRACE(regional);
+        if (!std::setlocale(LC_ALL, regional)) {
+            ADD_FAILURE() << "falta la configuración regional " << regional
+                          << " (./dev test la genera con localedef)";
+            continue;
+        }
+        EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+        EXPECT_EQ(FormatoReal(12.5L), "12.5");
+        EXPECT_TRUE(LeeReal("12.5").valido);
+        EXPECT_EQ(LeeReal("12.5").valor.valor(), Real48(12.5L).valor());
+        EXPECT_FALSE(LeeReal("12,5").valido);
+    }
     std::setlocale(LC_ALL, guardada.c_str());
 }
 

@@ -41,10 +41,9 @@ public:
     QPushButton* HelpBtn;
     QPushButton* CancelBtn;
 
-    // Talud con el que el diálogo calcula y dibuja. Una componente que el
-    // registro trae fuera de los enteros 1 a 99 vale su valor por defecto
-    // (H 1, V 5) hasta que el usuario la fija.
-    int TaludH() const { return h_; }
+    // Componente vertical del talud con el que el diálogo calcula y dibuja.
+    // Una componente que el registro trae fuera de los enteros 1 a 99 vale su
+    // valor por defecto (H 1, V 5) hasta que el usuario la fija.
     int TaludV() const { return v_; }
 
     // Fija la componente a v (1 a 99): la guarda, la muestra, recalcula las

@@ -170,10 +170,10 @@ QChart* CreaGrafico(const ContenidoGrafico& g)
     };
     auto* ejeX = eje(g.ejeX, g.xMax, g.xMax <= 20 ? 1 : TopeRedondo(g.xMax / 12));
     auto* ejeY = eje(g.ejeY, g.yMax, TopeRedondo(g.yMax / 10));
-    for (QValueAxis* eje : {ejeX, ejeY}) {
-        eje->setTitleFont(FuenteArial(13));
-        eje->setLabelsFont(FuenteArial(12));
-        eje->setGridLineColor(QColor(210, 210, 210));
+    for (QValueAxis* e : {ejeX, ejeY}) {
+        e->setTitleFont(FuenteArial(13));
+        e->setLabelsFont(FuenteArial(12));
+        e->setGridLineColor(QColor(210, 210, 210));
     }
     grafico->addAxis(ejeX, Qt::AlignBottom);
     grafico->addAxis(ejeY, Qt::AlignLeft);

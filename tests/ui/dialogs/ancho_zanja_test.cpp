@@ -1,4 +1,5 @@
 // Diálogo de ancho de zanja: anchuras, talud, resguardo, croquis y selección.
+#include "comun/cerca.h"
 #include "comun/foco_prueba.h"
 #include "comun/interaccion_prueba.h"
 #include "ui/dialogs/ancho_zanja.h"
@@ -98,7 +99,7 @@ TEST(AnchoZanja, AnchuraSeMuestraCortadaACentimetros)
 {
     const Real48 suelo = AnchoZanja(0.5L, 0.25L, 1, 5, Real48(0.08L));
     const Real48 roca = AnchoZanja(0.5L, 0.25L, 1, 5, Real48(0.15L));
-    EXPECT_NEAR(suelo, 1.232L, 1e-9L);
+    EXPECT_CERCA(suelo, 1.232L, 1e-9L);
     EXPECT_EQ(TextoAncho(suelo), "1.23 m.");
     EXPECT_EQ(TextoAncho(roca), "1.26 m.");
     EXPECT_EQ(TextoAncho(Real48(1.239L)), "1.23 m.");
@@ -339,7 +340,7 @@ TEST(TFTalud, SeleccionarEscribeLaAnchuraSinRedondear)
     EXPECT_EQ(T(dl.talud.Lb1), "1.23 m.");
     dl.talud.Button1->click();
     EXPECT_EQ(dl.talud.result(), QDialog::Accepted);
-    EXPECT_NEAR(d.b, 1.239L, 1e-9L);
+    EXPECT_CERCA(d.b, 1.239L, 1e-9L);
     EXPECT_EQ(dl.campos.Texto(CampoPrincipal::AnchoZanja), "1.239");
     EXPECT_TRUE(d.TaludUsado);
 }

@@ -1,5 +1,6 @@
 // Diálogo de factor de apoyo en zanja: medidas mostradas y botones de apoyo.
 #include "comun/interaccion_prueba.h"
+#include "comun/tabla_transcrita.h"
 #include "ui/dialogs/apoyo_zanja.h"
 #include "ui/dialogs/campos_falsos.h"
 #include "ui/dialogs/clases.h"
@@ -150,6 +151,27 @@ TEST(TClases, VentanaSinBordeConTresPaginas)
         EXPECT_EQ(b->size(), QSize(55, 19));
         EXPECT_TRUE(t.TabbedNotebook1->widget(paginas[caso.codigo - 3])->isAncestorOf(b))
             << int(caso.codigo);
+    }
+}
+
+TEST(TClases, FactoresDeLaTablaDelMetodo)
+{
+    // Cada botón, por su código, lleva y escribe el factor transcrito de la tabla del método.
+    const TablaTranscrita tabla = LeeTablaTranscrita("apoyo_zanja.txt");
+    ASSERT_EQ(tabla.filas.size(), CasosApoyoZanja.size());
+    for (std::size_t i = 0; i < tabla.filas.size(); ++i) {
+        const auto codigo = static_cast<std::uint8_t>(tabla.filas[i][0]);
+        SCOPED_TRACE(int(codigo));
+        DatosCalculo d = Zanja750();
+        CamposFalsos campos(d, FactorFalso);
+        TClases t(d, campos);
+        t.show();
+        QPushButton* b = t.BotonApoyo(codigo);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text().toStdString(), "Fap=" + tabla.textos[i][2]);
+        b->click();
+        EXPECT_EQ(d.TipoApoyo, codigo);
+        EXPECT_EQ(d.Fap.valor(), Real48(tabla.filas[i][2]).valor());
     }
 }
 

@@ -1,4 +1,5 @@
 // Diálogo de factores de apoyo en terraplén: medidas, n y sus flechas, clases.
+#include "comun/cerca.h"
 #include "comun/foco_prueba.h"
 #include "comun/interaccion_prueba.h"
 #include "ui/dialogs/campos_falsos.h"
@@ -219,7 +220,7 @@ TEST(TClasesTerra, BotonDeClaseEscribeFactorAlturaYClase)
         EXPECT_EQ(dl.campos.escrituras[1].second, "0.3");
         EXPECT_EQ(d.TipoApoyo, clase - 1);
         EXPECT_EQ(d.h1r, Real48(0.3L));
-        EXPECT_NEAR(d.Fap, LeeReal(fa).valor, 5e-4L);
+        EXPECT_CERCA(d.Fap, LeeReal(fa).valor, 5e-4L);
     }
 }
 

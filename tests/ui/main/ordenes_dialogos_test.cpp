@@ -1,5 +1,6 @@
 // Botones "Obtener" y "Predefinidos" de la ventana principal: qué diálogo abren
 // y qué llega a los campos de la ventana.
+#include "comun/cerca.h"
 #include "comun/interaccion_prueba.h"
 #include "comun/respuesta_modal.h"
 #include "ui/main/ordenes_dialogos.h"
@@ -63,7 +64,7 @@ TEST(ConectaDialogos, ObtenerEscribeLaAnchuraEnLaVentana)
     EXPECT_TRUE(abierto.isNull()) << "el diálogo debe destruirse al cerrarse";
     EXPECT_EQ(v.principal.EditB->text(), "1.232");
     EXPECT_TRUE(Datos().TaludUsado);
-    EXPECT_NEAR(Datos().b, 1.232L, 1e-9L);
+    EXPECT_CERCA(Datos().b, 1.232L, 1e-9L);
 }
 
 TEST(ConectaDialogos, PredefinidosEnZanjaAbreLosApoyosDeZanja)

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Fila 11, código 13: apoyo directo, sin "c" y espesores 0.
         CasoZoomZanja{"Fila11Hr08", 0.8, 0.6, 0.8, 11, {"0.15 m", "", false, "Relleno fino", "", "0 m", "0 m"}},
         CasoZoomZanja{"Fila11Hr2", 0.8, 0.6, 2, 11, {"0.25 m", "", false, "Relleno fino", "", "0 m", "0 m"}}),
-    [](const auto& info) { return std::string(info.param.nombre); });
+    [](const auto& caso) { return std::string(caso.param.nombre); });
 // clang-format on
 
 TEST(ZoomZanja, EspesoresSoloDependenDeLaFilaYDeDi)

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Comprueba la disposición del código bajo RAIZ (por defecto, la carpeta del
+# proyecto):
+#  - ningún #include sube de carpeta con "../" en src, tests, bench ni fuzz: las
+#    cabeceras se incluyen por su camino desde src ("engine/cargas.h") y cada capa
+#    solo ve las suyas y las de debajo; un camino relativo saltaría esa pared;
+#  - src/engine no incluye nada de Qt: el motor es C++ puro.
+# Sale con 1 y la lista de líneas si algo falla.
+set -euo pipefail
+raiz="${1:-$(cd "$(dirname "$0")/../.." && pwd)}"
+cd "$raiz"
+
+fuentes() { # carpetas...
+    find "$@" \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' -o -name '*.cc' \) -type f -print0
+}
+
+carpetas=()
+for c in src tests bench fuzz; do [ -d "$c" ] && carpetas+=("$c"); done
+
+fallos=0
+relativos=$(fuentes "${carpetas[@]}" | xargs -0 -r grep -nHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"][^>"]*\.\./' || true)
+if [ -n "$relativos" ]; then
+    echo "#include que sube de carpeta con \"../\" (inclúyase por su camino desde src):" >&2
+    echo "$relativos" >&2
+    fallos=1
+fi
+
+if [ -d src/engine ]; then
+    qt=$(fuentes src/engine | xargs -0 -r grep -nHE \
+        '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q[A-Za-z]|q[a-z0-9_]+\.h[>"])' || true)
+    if [ -n "$qt" ]; then
+        echo "Cabecera de Qt en src/engine (el motor es C++ puro):" >&2
+        echo "$qt" >&2
+        fallos=1
+    fi
+fi
+
+exit "$fallos"

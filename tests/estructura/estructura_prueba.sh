@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# La comprobación de estructura.sh falla con cada inclusión prohibida plantada en
+# un árbol mínimo y pasa con las permitidas.
+set -euo pipefail
+comprobacion="$(cd "$(dirname "$0")" && pwd)/estructura.sh"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+arbol() { # escribe un árbol limpio en $tmp/a
+    rm -rf "$tmp/a"
+    mkdir -p "$tmp/a/src/engine" "$tmp/a/src/ui/main" "$tmp/a/tests/engine" "$tmp/a/bench" \
+        "$tmp/a/fuzz"
+    printf '#include "engine/cargas.h"\n#include <cmath>\n// #include "../ui/main/x.h"\n' \
+        >"$tmp/a/src/engine/cargas.cpp"
+    printf '#include <QWidget>\n#include "engine/cargas.h"\n' >"$tmp/a/src/ui/main/v.cpp"
+    printf '#include <gtest/gtest.h>\n' >"$tmp/a/tests/engine/t.cpp"
+}
+
+arbol
+bash "$comprobacion" "$tmp/a" || { echo "falla con un árbol limpio" >&2; exit 1; }
+
+planta() { # fichero, línea: debe fallar y nombrar el fichero
+    arbol
+    printf '%s\n' "$2" >>"$tmp/a/$1"
+    local salida
+    if salida=$(bash "$comprobacion" "$tmp/a" 2>&1); then
+        echo "no falla con $2 en $1" >&2
+        exit 1
+    fi
+    grep -q "$1" <<<"$salida" || { echo "no nombra $1: $salida" >&2; exit 1; }
+}
+
+planta src/engine/cargas.cpp '#include "../ui/main/ventana_principal.h"'
+planta src/ui/main/v.cpp '  #  include <../engine/cargas.h>'
+planta tests/engine/t.cpp '#include "../../src/ui/main/ventana_principal.h"'
+planta bench/b.cpp '#include "../src/engine/cargas.h"'
+planta fuzz/f.cpp '#include "../src/project/formato.h"'
+planta src/engine/cargas.cpp '#include <QString>'
+planta src/engine/cargas.cpp '#include <QtCore/QString>'
+planta src/engine/cargas.cpp '#include "qglobal.h"'
+planta src/engine/nuevo.h '#include <QList>'
+echo "estructura.sh falla con cada inclusión plantada"

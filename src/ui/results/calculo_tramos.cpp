@@ -1,7 +1,6 @@
 #include "ui/results/calculo_tramos.h"
 
 #include "engine/exporta_tramos.h"
-#include "engine/tabla_diametros.h"
 #include "project/escritura.h"
 #include "project/interaccion.h"
 #include "project/libro_xlsx.h"
@@ -400,14 +399,8 @@ void TCalculoTramos::BExportarClick()
 
 void TCalculoTramos::BImprimirClick()
 {
-    const CalculoTablaTramos& c = modelo_->Calculo();
-    std::vector<std::string> errores;
-    for (const auto& e : c.errores)
-        errores.insert(errores.end(), e.begin(), e.end());
-    ContenidoTramos contenido{c.calculados, c.medicion, CondicionesTablaDiametros(datos_),
-                              QFileInfo(Q(TramosSesion().fichero)).fileName().toStdString(),
-                              errores};
-    ImprimeTramos(contenido, IdentificacionDe(datos_, obra_, false));
+    ImprimeTramos(ContenidoDeCalculo(datos_, modelo_->Calculo(), TramosSesion().fichero),
+                  IdentificacionDe(datos_, obra_, false));
 }
 
 void TCalculoTramos::Pega()

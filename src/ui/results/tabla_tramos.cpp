@@ -1,12 +1,29 @@
 #include "ui/results/tabla_tramos.h"
 
+#include "engine/tabla_diametros.h"
 #include "project/tabla_csv.h"
+
+#include <QFileInfo>
+#include <QString>
 
 #include <algorithm>
 
 TablaTramos& TramosSesion()
 {
     static TablaTramos t;
+    return t;
+}
+
+ContenidoTramos ContenidoDeCalculo(const DatosCalculo& d, const CalculoTablaTramos& c,
+                                   const std::string& fichero)
+{
+    ContenidoTramos t;
+    t.resultados = c.calculados;
+    t.medicion = c.medicion;
+    t.condiciones = CondicionesTablaDiametros(d);
+    t.fichero = QFileInfo(QString::fromStdString(fichero)).fileName().toStdString();
+    for (const auto& e : c.errores)
+        t.errores.insert(t.errores.end(), e.begin(), e.end());
     return t;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/lectura_tramos.h"
 #include "engine/tramos.h"
+#include "ui/results/paginas_tramos.h"
 
 #include <optional>
 #include <string>
@@ -33,6 +34,12 @@ struct CalculoTablaTramos {
     Medicion medicion;
     int filasConError = 0;
 };
+
+// Lo que se imprime de un cálculo de la tabla: los tramos calculados, la
+// medición, las condiciones del registro, el nombre (sin carpeta) del fichero
+// y los errores de las filas que no se pudieron leer.
+ContenidoTramos ContenidoDeCalculo(const DatosCalculo& d, const CalculoTablaTramos& c,
+                                   const std::string& fichero);
 
 // Una fila en blanco: sin ningún texto.
 bool FilaVacia(const FilaTextosTramo& f);

@@ -128,7 +128,14 @@ TEST_F(VentanaTramos, QuinientosTramosSeRecalculanSinPausa)
     v.Modelo().setData(v.Modelo().index(7, 5), "6", Qt::EditRole);
     QApplication::processEvents();
     const qint64 ms = reloj.elapsed();
-    EXPECT_LT(ms, 150) << ms << " ms";
+    // La velocidad se mide en la compilación optimizada; con los sanitizadores
+    // (sin NDEBUG) solo se comprueba que no se va de madre.
+#ifdef NDEBUG
+    constexpr qint64 Limite = 150;
+#else
+    constexpr qint64 Limite = 2000;
+#endif
+    EXPECT_LT(ms, Limite) << ms << " ms";
     EXPECT_EQ(v.Modelo().Calculo().calculados.size(), 500u);
 }
 

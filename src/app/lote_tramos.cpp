@@ -149,6 +149,27 @@ std::optional<std::string> LeeArgumentos(const QStringList& argumentos, Peticion
 
 } // namespace
 
+std::optional<ContenidoTramosLote> TramosDeFicheroLote(const DatosCalculo& d, const QString& fichero,
+                                                       std::ostream& errores)
+{
+    const std::string ruta = fichero.toStdString();
+    const TablaCsv tabla = LeeFicheroCsv(ruta);
+    if (tabla.error && tabla.lineaError == 0) {
+        Escribe(errores, ruta, 0, *tabla.error);
+        return std::nullopt;
+    }
+    ContenidoTramosLote c;
+    c.lectura = LeeTramos(tabla);
+    std::vector<std::string> textos;
+    for (const ErrorTramo& e : c.lectura.errores) {
+        Escribe(errores, ruta, e.linea, e.TextoSinLinea());
+        textos.push_back(e.Mensaje());
+    }
+    static_cast<ContenidoTramos&>(c) = ContenidoDeTramos(
+        d, c.lectura.tramos, QFileInfo(fichero).fileName().toStdString(), std::move(textos));
+    return c;
+}
+
 bool PideTramosLote(const QStringList& argumentos)
 {
     for (const QString& a : argumentos.mid(1)) {
@@ -202,23 +223,13 @@ int Tramos(const QStringList& argumentos, std::ostream& salida, std::ostream& er
         return EstadoLoteFallido;
 
     // El fichero de tramos: cada fila mala con su línea; las demás se calculan.
-    const TablaCsv tabla = LeeFicheroCsv(ficheroTramos);
-    if (tabla.error && tabla.lineaError == 0) {
-        Escribe(errores, ficheroTramos, 0, *tabla.error);
+    const auto leido = TramosDeFicheroLote(d, p.tramos, errores);
+    if (!leido)
         return EstadoLoteFallido;
-    }
-    const LecturaTramos lectura = LeeTramos(tabla);
-    for (const ErrorTramo& e : lectura.errores) {
-        Escribe(errores, ficheroTramos, e.linea, e.TextoSinLinea());
+    if (!leido->errores.empty())
         estado = std::max(estado, EstadoLoteConErrores);
-    }
+    const ContenidoTramos& c = *leido;
     const auto lineasObra = ventana.LineasTexto(AreaTexto::Obra);
-    const std::string nombreTramos = QFileInfo(p.tramos).fileName().toStdString();
-    std::vector<std::string> textosErrores;
-    for (const ErrorTramo& e : lectura.errores)
-        textosErrores.push_back(e.Mensaje());
-    const ContenidoTramos c =
-        ContenidoDeTramos(d, lectura.tramos, nombreTramos, std::move(textosErrores));
 
     bool falla = false;
     const auto resultado = [&](const std::optional<QString>& ruta,
@@ -245,7 +256,7 @@ int Tramos(const QStringList& argumentos, std::ostream& salida, std::ostream& er
         return EstadoLoteFallido;
 
     EscritorJson j;
-    TramosJson(j, c, lectura.errores);
+    TramosJson(j, c, leido->lectura.errores);
     salida << j.Resultado() << '\n';
     salida.flush();
     if (!salida) {

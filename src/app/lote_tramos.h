@@ -21,9 +21,24 @@
 // órdenes: 0 bien; 1 con errores de lectura en alguno de los dos ficheros; 2 si
 // uno no se puede abrir o no se pudo escribir una salida; 3 uso incorrecto.
 
+#include "engine/lectura_tramos.h"
+#include "ui/results/paginas_tramos.h"
+
 #include <QStringList>
 
+#include <optional>
 #include <ostream>
+
+// Los tramos de un fichero calculados con el registro, con su lectura.
+struct ContenidoTramosLote : ContenidoTramos {
+    LecturaTramos lectura;
+};
+
+// Lee el fichero de tramos (cada fila mala sale por errores como
+// "FICHERO:LÍNEA: texto") y calcula los tramos bien leídos con el registro;
+// nada si el fichero no se puede abrir o leer (también lo dice).
+std::optional<ContenidoTramosLote> TramosDeFicheroLote(const DatosCalculo& d, const QString& fichero,
+                                                       std::ostream& errores);
 
 // true si los argumentos piden el cálculo por tramos (llevan --tramos).
 bool PideTramosLote(const QStringList& argumentos);

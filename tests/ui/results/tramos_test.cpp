@@ -168,6 +168,17 @@ TEST_F(VentanaTramos, AbrirGuardarYExportar)
     EXPECT_EQ(t.codificacion, CodificacionCsv::Utf8ConBom);
     EXPECT_EQ(LeeTramos(t).tramos.size(), 7u);
 
+    // Sin impresoras, "Imprimir" ofrece un PDF, con la fila que no se lee dicha.
+    interaccion.hayImpresoras = false;
+    const std::string impreso = testing::TempDir() + "tramos_ventana.pdf";
+    interaccion.ficheros.push_back(impreso);
+    v.BImprimir->click();
+    const auto paginas = LeePdf(QString::fromStdString(impreso));
+    ASSERT_EQ(paginas.size(), 1u);
+    EXPECT_TRUE(paginas[0].Linea("P8-P9"));
+    EXPECT_TRUE(paginas[0].Linea(QString::fromUtf8("Fila 7, columna dn: «80O» no es un número")))
+        << paginas[0].Texto().toStdString();
+
     // Un fallo al exportar se dice.
     interaccion.ficheros.push_back("/nonexistent/carpeta/tramos.xlsx");
     const auto antes = interaccion.llamadas.size();

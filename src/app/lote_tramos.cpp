@@ -149,8 +149,8 @@ std::optional<std::string> LeeArgumentos(const QStringList& argumentos, Peticion
 
 } // namespace
 
-std::optional<ContenidoTramosLote> TramosDeFicheroLote(const DatosCalculo& d, const QString& fichero,
-                                                       std::ostream& errores)
+std::optional<ContenidoTramosLote>
+TramosDeFicheroLote(const DatosCalculo& d, const QString& fichero, std::ostream& errores)
 {
     const std::string ruta = fichero.toStdString();
     const TablaCsv tabla = LeeFicheroCsv(ruta);

@@ -37,8 +37,8 @@ struct ContenidoTramosLote : ContenidoTramos {
 // Lee el fichero de tramos (cada fila mala sale por errores como
 // "FICHERO:LÍNEA: texto") y calcula los tramos bien leídos con el registro;
 // nada si el fichero no se puede abrir o leer (también lo dice).
-std::optional<ContenidoTramosLote> TramosDeFicheroLote(const DatosCalculo& d, const QString& fichero,
-                                                       std::ostream& errores);
+std::optional<ContenidoTramosLote>
+TramosDeFicheroLote(const DatosCalculo& d, const QString& fichero, std::ostream& errores);
 
 // true si los argumentos piden el cálculo por tramos (llevan --tramos).
 bool PideTramosLote(const QStringList& argumentos);

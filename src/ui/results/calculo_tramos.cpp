@@ -34,8 +34,8 @@ constexpr int ColumnasEntrada = static_cast<int>(ColumnasTramo.size());
 constexpr std::array<const char*, ColumnasTramo.size()> EncabezadosEntrada = {
     "Tramo",       "Longitud (m)", "DN (mm)",  "Espesor (mm)", "hr mín. (m)",
     "hr máx. (m)", "b (m)",        "Vehículo", "Fap"};
-constexpr std::array<const char*, 4> EncabezadosSalida = {"hr que rige (m)", "Carga (kN/m²)",
-                                                          "Clase", "Avisos"};
+constexpr std::array<const char*, 5> EncabezadosSalida = {"b empleada (m)", "hr que rige (m)",
+                                                          "Carga (kN/m²)", "Clase", "Avisos"};
 const QColor FondoSinClase(255, 196, 196);
 const QColor FondoError(255, 226, 170);
 
@@ -81,7 +81,7 @@ QVariant ModeloTramos::data(const QModelIndex& i, int papel) const
         return {};
     }
     if (papel == Qt::TextAlignmentRole)
-        return QVariant::fromValue(i.column() == 0 || i.column() >= ColumnasEntrada + 2
+        return QVariant::fromValue(i.column() == 0 || i.column() >= ColumnasEntrada + 3
                                        ? Qt::AlignLeft | Qt::AlignVCenter
                                        : Qt::AlignRight | Qt::AlignVCenter);
     if (papel != Qt::DisplayRole && papel != Qt::EditRole && papel != Qt::ToolTipRole)
@@ -91,9 +91,10 @@ QVariant ModeloTramos::data(const QModelIndex& i, int papel) const
     if (vacia)
         return {};
     switch (i.column() - ColumnasEntrada) {
-    case 0: return resultado && resultado->calculado ? Q(TextoComa(resultado->hrRige)) : QVariant();
-    case 1: return resultado && resultado->calculado ? Q(TextoComa(resultado->carga)) : QVariant();
-    case 2: return resultado ? Q(TextoClaseTramo(resultado->clase)) : QString::fromUtf8("—");
+    case 0: return resultado && resultado->b ? Q(TextoComa(*resultado->b)) : QVariant();
+    case 1: return resultado && resultado->calculado ? Q(TextoComa(resultado->hrRige)) : QVariant();
+    case 2: return resultado && resultado->calculado ? Q(TextoComa(resultado->carga)) : QVariant();
+    case 3: return resultado ? Q(TextoClaseTramo(resultado->clase)) : QString::fromUtf8("—");
     default: return Q(!errores.empty() ? Une(errores) : resultado ? Une(resultado->avisos) : "");
     }
 }
@@ -230,7 +231,7 @@ TCalculoTramos::TCalculoTramos(const DatosCalculo& d, const std::string& obra, Q
     Tabla->setEditTriggers(QAbstractItemView::AllEditTriggers);
     Tabla->horizontalHeader()->setStretchLastSection(true);
     Tabla->verticalHeader()->setDefaultSectionSize(Tabla->fontMetrics().height() + 6);
-    const int anchos[] = {90, 85, 65, 85, 75, 75, 60, 60, 50, 100, 95, 70};
+    const int anchos[] = {90, 85, 65, 85, 75, 75, 60, 60, 50, 100, 100, 95, 70};
     for (int c = 0; c < static_cast<int>(std::size(anchos)); ++c)
         Tabla->setColumnWidth(c, anchos[c]);
     Tabla->installEventFilter(this);
@@ -288,7 +289,7 @@ TCalculoTramos::TCalculoTramos(const DatosCalculo& d, const std::string& obra, Q
     connect(BCerrar, &QPushButton::clicked, this, &QDialog::accept);
     connect(modelo_, &ModeloTramos::Recalculado, this, &TCalculoTramos::MuestraMedicion);
     MuestraMedicion();
-    resize(1180, 640);
+    resize(1240, 640);
 }
 
 void TCalculoTramos::MuestraMedicion()

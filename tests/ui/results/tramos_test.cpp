@@ -73,15 +73,16 @@ TEST_F(VentanaTramos, LoTecleadoSeCalculaAlLadoYLaMedicionDebajo)
     EXPECT_EQ(m.data(m.index(0, 1), Qt::DisplayRole).toString(), "45,5");
     const auto& r = m.Calculo().resultados.at(0);
     ASSERT_TRUE(r && r->calculado);
-    EXPECT_EQ(m.data(m.index(0, 11), Qt::DisplayRole).toString().toStdString(),
+    EXPECT_EQ(m.data(m.index(0, 12), Qt::DisplayRole).toString().toStdString(),
               TextoClaseTramo(r->clase));
+    EXPECT_EQ(m.data(m.index(0, 9), Qt::DisplayRole).toString(), "1"); // la b del registro
     EXPECT_FALSE(m.data(m.index(0, 0), Qt::BackgroundRole).isValid());
     EXPECT_EQ(v.TablaMedicion->rowCount(), 2);
     EXPECT_EQ(v.TablaMedicion->item(1, 2)->text(), "45,5");
 
     // Un valor que no es un número marca la fila y dice por qué.
     Teclea(*v.Tabla, 0, 2, "80O");
-    EXPECT_EQ(m.data(m.index(0, 12), Qt::DisplayRole).toString(),
+    EXPECT_EQ(m.data(m.index(0, 13), Qt::DisplayRole).toString(),
               QString::fromUtf8("Fila 1, columna dn: «80O» no es un número"));
     EXPECT_TRUE(m.data(m.index(0, 0), Qt::BackgroundRole).isValid());
     EXPECT_TRUE(v.LResumen->text().contains(QString::fromUtf8(

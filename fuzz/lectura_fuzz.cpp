@@ -3,7 +3,10 @@
 // y comprobando lo que la lectura promete: ninguna excepción sale, el resultado
 // es uno de los tres, cada línea cargada tiene a lo sumo 255 caracteres y, si la
 // lectura no termina bien, el registro, las áreas de texto y el título quedan
-// como estaban antes de abrir.
+// como estaban antes de abrir. Lo bien leído se guarda y se vuelve a leer: la
+// segunda lectura no tiene ningún error, las áreas de texto vuelven iguales y
+// guardar otra vez da los mismos bytes (y una tercera lectura, el mismo registro).
+#include "comun_fuzz.h"
 #include "project/datos_calculo.h"
 #include "project/fichero_datos.h"
 #include "project/interaccion.h"
@@ -16,18 +19,9 @@
 #include <string>
 #include <vector>
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
-
-void Exige(bool cumple, const char* que)
-{
-    if (!cumple) {
-        std::fprintf(stderr, "no se cumple: %s\n", que);
-        std::abort();
-    }
-}
 
 // Las áreas de texto como las de la ventana: todo cambio pone Modificado, y
 // mostrar el registro también (los manejadores de los campos).
@@ -75,10 +69,18 @@ struct VentanaFuzz : VentanaFichero {
     void PonTitulo(const std::string& t) override { titulo = t; }
 };
 
-// Con manejador la lectura no abre ningún diálogo.
+// Con manejador la lectura no abre ningún diálogo; guardar solo pregunta por
+// los caracteres que Windows-1252 no tiene (se contesta OK y se cuenta).
 class SinDialogos : public Interaccion {
 public:
-    int Mensaje(const std::string&, const std::string&, int) override { return Falla(); }
+    int preguntas = 0;
+    int Mensaje(const std::string& texto, const std::string&, int) override
+    {
+        Exige(texto.rfind(PreguntaCaracteresAjenos, 0) == 0,
+              "guardar solo pregunta por los caracteres ajenos a Windows-1252");
+        ++preguntas;
+        return ResultadoOk;
+    }
     void ErrorEstandar(const std::string&) override { Falla(); }
     int DialogoError(const std::string&, bool) override { return Falla(); }
     std::optional<std::string> DialogoAbrir(const std::string&, const std::string&) override
@@ -103,24 +105,73 @@ private:
     }
 };
 
-// Un fichero en memoria con los bytes, abierto por su ruta como cualquier otro.
-class FicheroMemoria {
+// Un fichero de verdad, en /dev/shm si lo hay, para guardar en él.
+class FicheroTemporal {
 public:
-    FicheroMemoria(const std::uint8_t* datos, std::size_t n) : fd_(memfd_create("datos", 0))
+    FicheroTemporal()
     {
-        Exige(fd_ >= 0, "memfd_create");
-        for (std::size_t escrito = 0; escrito < n;) {
-            const ssize_t k = write(fd_, datos + escrito, n - escrito);
-            Exige(k > 0, "escribir el fichero en memoria");
-            escrito += static_cast<std::size_t>(k);
+        char plantilla[] = "/dev/shm/fuzz-guardado-XXXXXX";
+        char otra[] = "/tmp/fuzz-guardado-XXXXXX";
+        int fd = mkstemp(plantilla);
+        ruta_ = plantilla;
+        if (fd < 0) {
+            fd = mkstemp(otra);
+            ruta_ = otra;
         }
+        Exige(fd >= 0, "crear un fichero temporal");
+        close(fd);
     }
-    ~FicheroMemoria() { close(fd_); }
-    std::string Ruta() const { return "/proc/self/fd/" + std::to_string(fd_); }
+    ~FicheroTemporal() { unlink(ruta_.c_str()); }
+    const std::string& Ruta() const { return ruta_; }
+
+    std::string Bytes() const
+    {
+        std::string r;
+        if (FILE* f = std::fopen(ruta_.c_str(), "rb")) {
+            char bloque[4096];
+            for (std::size_t k; (k = std::fread(bloque, 1, sizeof bloque, f)) > 0;)
+                r.append(bloque, k);
+            std::fclose(f);
+        }
+        return r;
+    }
 
 private:
-    int fd_;
+    std::string ruta_;
 };
+
+// Lo bien leído, guardado y vuelto a leer.
+void IdaYVuelta(DatosCalculo& d, VentanaFuzz& ventana, SinDialogos& dialogos)
+{
+    const FicheroTemporal guardado;
+    dialogos.preguntas = 0;
+    Exige(GuardaDatos(d, ventana, guardado.Ruta()) == ResultadoFichero::Correcto,
+          "lo leído se guarda");
+    const bool ajenos = dialogos.preguntas > 0;
+    const std::string bytes = guardado.Bytes();
+
+    const auto sinErrores = [](int, const std::string&, bool) {
+        Exige(false, "un fichero guardado se lee sin errores");
+        return ResultadoCancelar;
+    };
+    DatosCalculo d2;
+    VentanaFuzz ventana2(d2);
+    Exige(LeeDatos(d2, ventana2, guardado.Ruta(), sinErrores) == ResultadoFichero::Correcto,
+          "un fichero guardado se lee entero");
+    if (!ajenos)
+        Exige(ventana2.textos == ventana.textos, "las áreas de texto vuelven iguales");
+
+    Exige(GuardaDatos(d2, ventana2, guardado.Ruta()) == ResultadoFichero::Correcto,
+          "lo vuelto a leer se guarda");
+    Exige(guardado.Bytes() == bytes, "guardar otra vez da los mismos bytes");
+    DatosCalculo d3;
+    VentanaFuzz ventana3(d3);
+    Exige(LeeDatos(d3, ventana3, guardado.Ruta(), sinErrores) == ResultadoFichero::Correcto,
+          "el segundo guardado se lee entero");
+    d3.NombreFichero = d2.NombreFichero;
+    Exige(d3 == d2, "la tercera lectura da el mismo registro");
+    Exige(ventana3.textos == ventana2.textos, "y las mismas áreas de texto");
+}
 
 } // namespace
 
@@ -171,6 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n)
         Exige(d.NombreFichero == ruta, "bien leído: NombreFichero es la ruta");
         Exige(ventana.titulo == TituloAbierto(ruta), "bien leído: el título del fichero abierto");
         Exige(ventana.pintadas == 1, "bien leído: el registro se muestra una vez");
+        IdaYVuelta(d, ventana, sinDialogos);
     } else {
         Exige(d == antes, "sin terminar: el registro como antes de abrir");
         Exige(ventana.textos == textosAntes,

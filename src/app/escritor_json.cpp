@@ -91,8 +91,21 @@ void EscritorJson::NuevaLinea()
 void EscritorJson::Cadena(const std::string& s)
 {
     texto_ += '"';
-    for (const char ch : s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char ch = s[i];
         const auto c = static_cast<unsigned char>(ch);
+        // Los de control C1 (U+0080 a U+009F, en UTF-8 C2 80 a C2 9F) también
+        // van escapados, como en la salida de errores.
+        if (c == 0xc2 && i + 1 < s.size()) {
+            const auto siguiente = static_cast<unsigned char>(s[i + 1]);
+            if (siguiente >= 0x80 && siguiente <= 0x9f) {
+                char u[8];
+                std::snprintf(u, sizeof u, "\\u%04x", siguiente);
+                texto_ += u;
+                ++i;
+                continue;
+            }
+        }
         switch (c) {
         case '"': texto_ += "\\\""; break;
         case '\\': texto_ += "\\\\"; break;
@@ -100,7 +113,7 @@ void EscritorJson::Cadena(const std::string& s)
         case '\r': texto_ += "\\r"; break;
         case '\t': texto_ += "\\t"; break;
         default:
-            if (c < 0x20) {
+            if (c < 0x20 || c == 0x7f) {
                 char u[8];
                 std::snprintf(u, sizeof u, "\\u%04x", c);
                 texto_ += u;

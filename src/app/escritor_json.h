@@ -1,7 +1,7 @@
 #pragma once
 // Escritura de JSON con sangría de dos blancos, en el orden en que se escriben
 // las claves. Los textos van en UTF-8 tal cual, con los caracteres de control
-// escapados.
+// escapados (los C0, DEL y los C1, U+0080 a U+009F, como \u0080).
 
 #include <string>
 #include <vector>
@@ -23,7 +23,10 @@ public:
     // Una lista de textos.
     void Lineas(const std::vector<std::string>& lineas);
 
+    // Lo escrito desde la última vez que se sacó: cada elemento de una lista
+    // larga puede salir en cuanto está, sin guardar los anteriores.
     const std::string& Resultado() const { return texto_; }
+    void Vacia() { texto_.clear(); }
 
 private:
     struct Nivel {

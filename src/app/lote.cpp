@@ -7,6 +7,7 @@
 #include "app/lote_memoria.h"
 #include "app/lote_tramos.h"
 #include "app/pdf_lote.h"
+#include "app/salidas_lote.h"
 #include "project/datos_calculo.h"
 #include "project/fichero_datos.h"
 #include "project/texto_visible.h"
@@ -29,6 +30,32 @@ namespace {
 
 constexpr const char* NombrePrograma = "calculo-tubos";
 constexpr const char* TextoFalloSalidaLote = "no se pudo escribir la salida estándar";
+constexpr const char* TextoEntradaLeida =
+    "Error abriendo archivo: la entrada estándar solo se puede leer una vez";
+
+// "ORIGEN:LÍNEA: texto", o "ORIGEN: texto" sin línea, con los caracteres de
+// control a la vista: una línea dañada no gobierna el terminal.
+void EscribeError(std::ostream& errores, const std::string& origen, int linea,
+                  const std::string& texto)
+{
+    std::string mensaje = origen + ':';
+    if (linea > 0)
+        mensaje += std::to_string(linea) + ':';
+    errores << TextoVisible(mensaje + ' ' + texto) << '\n';
+    errores.flush();
+}
+
+// Tras escribir todo en la salida: una salida que no se pudo escribir entera
+// (disco lleno) no es un resultado.
+int Terminada(std::ostream& salida, std::ostream& errores, int estado)
+{
+    salida.flush();
+    if (!salida) {
+        errores << NombrePrograma << ": " << TextoFalloSalidaLote << '\n';
+        return EstadoLoteFallido;
+    }
+    return estado;
+}
 
 // Lo que sale de un fichero: su estado y, si se leyó y se calculó, el
 // contenido de la memoria, de la tabla o de la tabla por diámetros, con el
@@ -184,15 +211,9 @@ private:
         return !errores.empty();
     }
 
-    // "ORIGEN:LÍNEA: texto", o "ORIGEN: texto" sin línea, con los caracteres
-    // de control a la vista: una línea dañada no gobierna el terminal.
     void Escribe(const std::string& origen, int linea, const std::string& texto)
     {
-        std::string mensaje = origen + ':';
-        if (linea > 0)
-            mensaje += std::to_string(linea) + ':';
-        errores_ << TextoVisible(mensaje + ' ' + texto) << '\n';
-        errores_.flush();
+        EscribeError(errores_, origen, linea, texto);
     }
 
     const PeticionLote& p_;
@@ -204,16 +225,28 @@ private:
 
 // Cada fichero por su orden. Con uno solo, su objeto (nada si falla); con
 // varios, una lista con el objeto de cada uno, que lleva delante "fichero" y
-// "estado". El estado de salida es el mayor de los de los ficheros.
+// "estado", y que sale en cuanto está: la memoria no crece con el número de
+// ficheros. El estado de salida es el mayor de los de los ficheros.
 int Ejecuta(const PeticionLote& p, std::ostream& salida, std::ostream& errores)
 {
     EscritorJson j;
+    const auto saca = [&] {
+        salida << j.Resultado();
+        j.Vacia();
+    };
     int estado = EstadoLoteCorrecto;
     const bool varios = p.ficheros.size() > 1;
+    bool entradaLeida = false;
     if (varios)
         j.AbreLista();
     for (const QString& fichero : p.ficheros) {
-        const SalidaFichero f = Lote(p, fichero, errores).Ejecuta();
+        SalidaFichero f;
+        // La entrada estándar se lee hasta su final: un segundo "-" ya no tiene nada.
+        if (fichero == QLatin1String("-") && entradaLeida)
+            EscribeError(errores, "-", 0, TextoEntradaLeida);
+        else
+            f = Lote(p, fichero, errores).Ejecuta();
+        entradaLeida = entradaLeida || fichero == QLatin1String("-");
         estado = std::max(estado, f.estado);
         if (!varios && f.estado == EstadoLoteFallido)
             return estado;
@@ -226,17 +259,13 @@ int Ejecuta(const PeticionLote& p, std::ostream& salida, std::ostream& errores)
         }
         MiembrosJson(j, f);
         j.CierraObjeto();
+        saca();
     }
     if (varios)
         j.CierraLista();
-    salida << j.Resultado() << '\n';
-    salida.flush();
-    // Una salida que no se pudo escribir entera (disco lleno) no es un resultado.
-    if (!salida) {
-        errores << NombrePrograma << ": " << TextoFalloSalidaLote << '\n';
-        return EstadoLoteFallido;
-    }
-    return estado;
+    saca();
+    salida << '\n';
+    return Terminada(salida, errores, estado);
 }
 
 } // namespace
@@ -264,19 +293,22 @@ int EjecutaLineaOrdenes(const QStringList& argumentos, std::ostream& salida, std
     if (PideTramosLote(argumentos))
         return EjecutaTramosLote(argumentos, salida, errores);
     PeticionLote p;
-    if (const auto uso =
-            LeeArgumentosLote(argumentos.isEmpty() ? QStringList{NombrePrograma} : argumentos, p)) {
+    std::optional<std::string> uso =
+        LeeArgumentosLote(argumentos.isEmpty() ? QStringList{NombrePrograma} : argumentos, p);
+    if (!uso && !p.ayuda && !p.version)
+        uso = CompruebaSalidasLote(p);
+    if (uso) {
         errores << NombrePrograma << ": " << TextoVisible(*uso) << '\n'
                 << "Pruebe «" << NombrePrograma << " --help» para ver el uso.\n";
         return EstadoLoteUsoIncorrecto;
     }
     if (p.ayuda) {
         salida << TextoAyudaLote;
-        return EstadoLoteCorrecto;
+        return Terminada(salida, errores, EstadoLoteCorrecto);
     }
     if (p.version) {
         salida << TextoVersion << '\n';
-        return EstadoLoteCorrecto;
+        return Terminada(salida, errores, EstadoLoteCorrecto);
     }
     try {
         return Ejecuta(p, salida, errores);

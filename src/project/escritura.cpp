@@ -1,9 +1,16 @@
 #include "project/escritura.h"
+#include "project/escritura_interna.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,7 +41,111 @@ bool EsEspecial(const QFileInfo& info)
     return info.exists() && !info.isFile() && !info.isDir();
 }
 
+std::string TextoError(int error)
+{
+    return qt_error_string(error).toStdString();
+}
+
+// La carpeta del fichero no deja crear otro a su lado (con los permisos
+// efectivos del proceso, los que cuentan al crear).
+bool CarpetaCerrada(const QString& nombre)
+{
+    const QByteArray carpeta = QFile::encodeName(QFileInfo(nombre).absolutePath());
+    return faccessat(AT_FDCWD, carpeta.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+// Todo el texto al principio del descriptor; el errno del fallo, o 0.
+int EscribeEn(int fd, std::string_view texto, EscrituraEnPosicion escribe)
+{
+    std::size_t escrito = 0;
+    while (escrito < texto.size()) {
+        const ssize_t n = escribe(fd, texto.data() + escrito, texto.size() - escrito,
+                                  static_cast<off_t>(escrito));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : ENOSPC;
+        escrito += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// El fichero entero del descriptor; false si no se pudo leer.
+bool LeeTodo(int fd, std::string& contenido)
+{
+    struct stat s {};
+    if (fstat(fd, &s) != 0)
+        return false;
+    contenido.assign(static_cast<std::size_t>(s.st_size), '\0');
+    std::size_t leido = 0;
+    while (leido < contenido.size()) {
+        const ssize_t n = pread(fd, contenido.data() + leido, contenido.size() - leido,
+                                static_cast<off_t>(leido));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        leido += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// El dueño y el grupo del fichero que se sustituye pasan al nuevo, si el
+// sistema lo deja (root, o un grupo del usuario); si no, el nuevo es del usuario.
+void ConservaDueno(const QSaveFile& nuevo, const QString& nombre)
+{
+    struct stat s {};
+    if (stat(QFile::encodeName(nombre).constData(), &s) != 0 || !S_ISREG(s.st_mode))
+        return;
+    const int fd = nuevo.handle();
+    struct stat propio {};
+    if (fd < 0 || fstat(fd, &propio) != 0 ||
+        (propio.st_uid == s.st_uid && propio.st_gid == s.st_gid))
+        return;
+    if (fchown(fd, s.st_uid, s.st_gid) != 0 && fchown(fd, propio.st_uid, s.st_gid) != 0)
+        return;
+    // Cambiar de dueño quita los bits de setuid y setgid: los permisos, como eran.
+    fchmod(fd, s.st_mode & 07777);
+}
+
 } // namespace
+
+std::optional<std::string> EscribeEnSitio(const std::string& ruta, std::string_view contenido,
+                                          EscrituraEnPosicion escribe)
+{
+    const int fd =
+        open(QFile::encodeName(QString::fromStdString(ruta)).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return TextoError(errno);
+    std::string anterior;
+    int error = LeeTodo(fd, anterior) ? 0 : (errno ? errno : EIO);
+    const auto nuevo = static_cast<off_t>(contenido.size());
+    const auto viejo = static_cast<off_t>(anterior.size());
+    if (!error && nuevo > viejo) {
+        error = posix_fallocate(fd, 0, nuevo);
+        if (error) {
+            // Lo que se llegara a reservar sobra; el contenido no se ha tocado.
+            [[maybe_unused]] const int r = ftruncate(fd, viejo);
+            close(fd);
+            return TextoError(error);
+        }
+    }
+    if (!error) {
+        error = EscribeEn(fd, contenido, escribe);
+        if (!error && nuevo < viejo && ftruncate(fd, nuevo) != 0)
+            error = errno;
+        if (!error && fdatasync(fd) != 0)
+            error = errno;
+        if (error) {
+            // Lo anterior, en el sitio que ya ocupaba.
+            if (EscribeEn(fd, anterior, escribe) == 0 && ftruncate(fd, viejo) == 0)
+                fdatasync(fd);
+        }
+    }
+    if (close(fd) != 0 && !error)
+        error = errno;
+    return error ? std::optional<std::string>(TextoError(error)) : std::nullopt;
+}
 
 std::optional<std::string> EscribeFicheroEntero(const std::string& ruta, std::string_view contenido,
                                                 CarpetaSinPermiso sinPermiso)
@@ -52,10 +163,14 @@ std::optional<std::string> EscribeFicheroEntero(const std::string& ruta, std::st
     }
 
     QSaveFile fichero(nombre);
-    // Qt solo escribe en el sitio cuando lo que falla es el permiso de la carpeta.
-    fichero.setDirectWriteFallback(sinPermiso == CarpetaSinPermiso::EscribeEnSitio);
-    if (!fichero.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!fichero.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // Solo cuando lo que falla es el permiso de la carpeta, y el fichero existe.
+        if (sinPermiso == CarpetaSinPermiso::EscribeEnSitio && QFileInfo(nombre).isFile() &&
+            CarpetaCerrada(nombre))
+            return EscribeEnSitio(ruta, contenido);
         return Texto(fichero);
+    }
+    ConservaDueno(fichero, nombre);
     if (!EscribeTodo(fichero, contenido))
         return Texto(fichero); // el destructor descarta lo escrito
     if (!fichero.commit())

@@ -17,9 +17,14 @@ enum class CarpetaSinPermiso {
 // Un dispositivo o una tubería existentes no se sustituyen: se escribe en ellos
 // directamente y se comprueba cada escritura.
 //
+// El fichero nuevo conserva el dueño y el grupo del anterior donde el sistema
+// lo deja (al guardar como root el fichero de otro usuario, por ejemplo).
+//
 // Cuando la carpeta no deja crear ficheros pero el existente se puede escribir,
-// `sinPermiso` decide: fallar, o escribir sobre él en su sitio (entonces un fallo
-// a medias sí lo deja incompleto).
+// `sinPermiso` decide: fallar, o escribir sobre él en su sitio. En el sitio, el
+// espacio del contenido nuevo se reserva antes de tocar el fichero (si no cabe,
+// queda como estaba) y, si una escritura falla después, se vuelve a poner el
+// contenido anterior; solo la muerte del proceso a mitad lo deja a medias.
 //
 // Devuelve el texto del sistema cuando falla ("No space left on device",
 // "Permission denied"...), nada cuando quedó escrito entero.

@@ -125,13 +125,6 @@ QByteArray AWindows1252(const std::string& texto)
     return r;
 }
 
-std::string DeWindows1252(const QByteArray& bytes)
-{
-    QStringDecoder decodificador(Codificacion);
-    const QString s = decodificador.decode(bytes);
-    return s.toStdString();
-}
-
 // Una línea de un área de texto en trozos de a lo sumo 255 caracteres, cortados
 // detrás del último blanco que quepa en el trozo cuando lo hay.
 std::vector<QByteArray> TrozosLinea(QByteArray linea)
@@ -328,7 +321,17 @@ public:
         if (fin > posicion_ && contenido_[fin - 1] == '\r')
             --fin;
         // Solo se toman los primeros caracteres de una línea larga.
-        linea = DeWindows1252(contenido_.mid(posicion_, std::min(fin - posicion_, LargoLinea)));
+        const QByteArrayView bytes(contenido_.constData() + posicion_,
+                                   std::min(fin - posicion_, LargoLinea));
+        if (std::all_of(bytes.begin(), bytes.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            linea.assign(bytes.data(),
+                         static_cast<std::size_t>(bytes.size())); // ASCII: igual en UTF-8
+        } else {
+            // Un decodificador para todas las líneas: crearlo cuesta más que decodificar una.
+            decodificador_.resetState();
+            linea = QString(decodificador_.decode(bytes)).toStdString();
+        }
         posicion_ = siguiente;
         return true;
     }
@@ -341,6 +344,7 @@ private:
     }
 
     QByteArray contenido_;
+    QStringDecoder decodificador_{Codificacion};
     qsizetype posicion_ = 0;
     bool falloPendiente_ = false;
 };
@@ -592,6 +596,13 @@ const std::string& Etiqueta(int codigo)
 int BuscaEtiqueta(std::string_view linea)
 {
     const auto& etiquetas = Etiquetas();
+    // Las líneas de los bloques de texto, a menudo cortas, no se comparan con todas.
+    static const std::size_t masCorta =
+        std::min_element(etiquetas.begin(), etiquetas.end(), [](const auto& a, const auto& b) {
+            return a.size() < b.size();
+        })->size();
+    if (linea.size() < masCorta)
+        return 0;
     for (std::size_t i = 0; i < etiquetas.size(); ++i)
         if (etiquetas[i] == linea)
             return static_cast<int>(i) + 1;

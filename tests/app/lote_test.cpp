@@ -25,6 +25,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <optional>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -475,12 +482,17 @@ TEST(LotePdf, UnPdfQueNoCabeEnteroFallaYNoTocaElFicheroQueHabia)
 // Un JSON que no llega entero a la salida (disco lleno) no se da por escrito.
 TEST(LoteSalida, UnaSalidaQueNoSePuedeEscribirFalla)
 {
-    std::ostream rota(nullptr); // toda escritura falla, como en /dev/full
-    std::ostringstream errores;
-    EXPECT_EQ(
-        EjecutaLineaOrdenes({"calculo-tubos", "--tabla", Fixture("zanja.txt")}, rota, errores),
-        EstadoLoteFallido);
-    EXPECT_EQ(errores.str(), "calculo-tubos: no se pudo escribir la salida estándar\n");
+    // También la ayuda y la versión.
+    for (const QStringList& a : {QStringList{"--tabla", Fixture("zanja.txt")},
+                                 QStringList{"--tabla", Fixture("zanja.txt"), Fixture("zanja.txt")},
+                                 QStringList{"--help"}, QStringList{"--version"}}) {
+        SCOPED_TRACE(a.join(' ').toStdString());
+        std::ostream rota(nullptr); // toda escritura falla, como en /dev/full
+        std::ostringstream errores;
+        EXPECT_EQ(EjecutaLineaOrdenes(QStringList{"calculo-tubos"} + a, rota, errores),
+                  EstadoLoteFallido);
+        EXPECT_EQ(errores.str(), "calculo-tubos: no se pudo escribir la salida estándar\n");
+    }
 }
 
 TEST(LoteLectura, EntradaEstandarConGuionYControlesALaVista)
@@ -706,4 +718,231 @@ TEST(LoteMemoria, VariasPaginasConLosNumerosDeLaMemoriaYSusEstados)
          {QStringList{"--memoria", Fixture("zanja.txt"), "--tabla", Fixture("zanja.txt")},
           QStringList{"--memoria"}})
         EXPECT_EQ(Ejecuta(malos).estado, EstadoLoteUsoIncorrecto);
+}
+
+namespace {
+
+// Mientras vive, el descriptor dado del proceso (la entrada o la salida
+// estándar) es el fichero de ruta, abierto para leer y escribir.
+class DescriptorEn {
+public:
+    DescriptorEn(int descriptor, const QString& ruta) : descriptor_(descriptor)
+    {
+        std::fflush(stdout);
+        anterior_ = dup(descriptor);
+        const int fd = open(QFile::encodeName(ruta).constData(), O_RDWR);
+        dup2(fd, descriptor);
+        close(fd);
+    }
+    ~DescriptorEn()
+    {
+        std::fflush(stdout);
+        dup2(anterior_, descriptor_);
+        close(anterior_);
+    }
+    DescriptorEn(const DescriptorEn&) = delete;
+    DescriptorEn& operator=(const DescriptorEn&) = delete;
+
+private:
+    int descriptor_;
+    int anterior_ = -1;
+};
+
+} // namespace
+
+// --pdf no destruye lo que el programa lee ni mezcla el PDF con el JSON: un
+// nombre vacío, "-", el fichero de datos (también por un enlace simbólico, uno
+// duro u otra ruta, o como entrada estándar) y el fichero de la salida estándar
+// son uso incorrecto, y nada se escribe.
+TEST(LotePdf, NoEscribeSobreLosDatosNiSobreLaSalidaEstandar)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString datos = dir.filePath("obra.txt");
+    ASSERT_TRUE(QFile::copy(Fixture("zanja.txt"), datos));
+    const QByteArray bytes = LeeFichero(datos);
+    const QString simbolico = dir.filePath("enlace.txt");
+    ASSERT_TRUE(QFile::link(datos, simbolico));
+    const QString duro = dir.filePath("duro.txt");
+    ASSERT_EQ(link(QFile::encodeName(datos).constData(), QFile::encodeName(duro).constData()), 0);
+    const QString salida = dir.filePath("salida.json");
+    QFile(salida).open(QIODevice::WriteOnly);
+
+    struct Caso {
+        QStringList argumentos;
+        bool entradaEsDatos = false;
+        bool salidaEnFichero = false;
+        const char* error; // tras "calculo-tubos: "
+    };
+    const std::string d = datos.toStdString();
+    const Caso casos[] = {
+        {{"--informe", datos, "--pdf", ""}, false, false, "--pdf lleva el nombre del fichero PDF"},
+        {{"--tabla", datos, "--pdf", "-"},
+         false,
+         false,
+         "--pdf no escribe en la salida estándar, que es del JSON"},
+        {{"--informe", datos, "--pdf", datos},
+         false,
+         false,
+         "--pdf DATOS es el fichero de datos DATOS: no se escribe sobre él"},
+        {{"--memoria", simbolico, "--pdf", datos},
+         false,
+         false,
+         "--pdf DATOS es el fichero de datos ENLACE: no se escribe sobre él"},
+        {{"--diametros", datos, "--pdf", duro},
+         false,
+         false,
+         "--pdf DURO es el fichero de datos DATOS: no se escribe sobre él"},
+        {{"--informe", "-", "--pdf", datos},
+         true,
+         false,
+         "--pdf DATOS es el fichero de datos -: no se escribe sobre él"},
+        {{"--informe", datos, "--pdf", "/dev/stdout"},
+         false,
+         true,
+         "--pdf /dev/stdout es la salida estándar, que es del JSON: no se escribe en ella"},
+        {{"--tabla", datos, "--pdf", salida},
+         false,
+         true,
+         "--pdf SALIDA es la salida estándar, que es del JSON: no se escribe en ella"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.argumentos.join(' ').toStdString());
+        std::optional<DescriptorEn> entrada, salidaEstandar;
+        if (c.entradaEsDatos)
+            entrada.emplace(STDIN_FILENO, datos);
+        if (c.salidaEnFichero)
+            salidaEstandar.emplace(STDOUT_FILENO, salida);
+        const Resultado r = Ejecuta(c.argumentos);
+        salidaEstandar.reset();
+        entrada.reset();
+        QString esperado = QString::fromUtf8(c.error);
+        esperado.replace("DATOS", datos)
+            .replace("ENLACE", simbolico)
+            .replace("DURO", duro)
+            .replace("SALIDA", salida);
+        EXPECT_EQ(r.estado, EstadoLoteUsoIncorrecto);
+        EXPECT_EQ(r.salida, "");
+        EXPECT_EQ(r.errores, "calculo-tubos: " + esperado.toStdString() +
+                                 "\nPruebe «calculo-tubos --help» para ver el uso.\n");
+        EXPECT_EQ(LeeFichero(datos), bytes);
+        EXPECT_EQ(LeeFichero(salida), "");
+    }
+    // Otro fichero de la carpeta sí vale.
+    EXPECT_EQ(Ejecuta({"--tabla", datos, "--pdf", dir.filePath("tabla.pdf")}).estado,
+              EstadoLoteCorrecto);
+    EXPECT_EQ(LeeFichero(dir.filePath("tabla.pdf")).left(5), "%PDF-");
+}
+
+// Un segundo "-" no encuentra nada que leer: lo dice, con estado 2 para él.
+TEST(LoteVarios, LaEntradaEstandarSeLeeUnaSolaVez)
+{
+    EntradaEstandarDe entrada(LeeFichero(Fixture("zanja.txt")).toStdString());
+    const Resultado r = Ejecuta({"--informe", "-", Fixture("terraplen.txt"), "-"});
+    EXPECT_EQ(r.estado, EstadoLoteFallido);
+    EXPECT_EQ(r.errores,
+              "-: Error abriendo archivo: la entrada estándar solo se puede leer una vez\n");
+    QJsonParseError error;
+    const QJsonArray lista =
+        QJsonDocument::fromJson(QByteArray::fromStdString(r.salida), &error).array();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << r.salida;
+    ASSERT_EQ(lista.size(), 3);
+    EXPECT_EQ(lista[0]["estado"].toInt(-1), 0);
+    EXPECT_EQ(lista[0]["etiquetas"]["LDres"].toString(), " Clase 90");
+    EXPECT_EQ(lista[1]["estado"].toInt(-1), 0);
+    EXPECT_EQ(lista[2].toObject(), (QJsonObject{{"fichero", "-"}, {"estado", 2}}));
+}
+
+// La lista de varios ficheros sale objeto a objeto con los mismos bytes que
+// antes: cada objeto, el de su fichero solo, dos blancos más adentro, con
+// "fichero" y "estado" delante.
+TEST(LoteVarios, LaListaSonLosObjetosDeCadaFicheroByteAByte)
+{
+    for (const char* orden : {"--informe", "--tabla", "--diametros", "--memoria"}) {
+        SCOPED_TRACE(orden);
+        const QStringList ficheros = {Fixture("zanja.txt"), Fixture("terraplen.txt"),
+                                      Fixture("zanja_terraplenada.txt")};
+        std::string esperado = "[";
+        for (const QString& f : ficheros) {
+            const Resultado solo = Ejecuta({orden, f});
+            ASSERT_EQ(solo.estado, EstadoLoteCorrecto);
+            std::string objeto = solo.salida.substr(0, solo.salida.size() - 1); // sin el '\n'
+            std::string dentro;
+            for (std::size_t i = 0; i < objeto.size(); ++i) {
+                dentro += objeto[i];
+                if (objeto[i] == '\n')
+                    dentro += "  ";
+            }
+            ASSERT_EQ(dentro.rfind("{\n", 0), 0u);
+            dentro.insert(2, "    \"fichero\": \"" + f.toStdString() + "\",\n    \"estado\": 0,\n");
+            esperado += (esperado.size() > 1 ? ",\n  " : "\n  ") + dentro;
+        }
+        esperado += "\n]\n";
+        const Resultado varios = Ejecuta(QStringList{orden} + ficheros);
+        EXPECT_EQ(varios.estado, EstadoLoteCorrecto);
+        EXPECT_EQ(varios.salida, esperado);
+    }
+}
+
+// Los de control C1 (U+0080 a U+009F; los bytes 81, 8D, 8F, 90 y 9D que
+// Windows-1252 no define) y DEL salen escapados en el JSON, como en la salida
+// de errores, y el JSON los devuelve tal cual.
+TEST(LoteSalida, LosControlesC1VanEscapadosEnElJson)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString datos = FicheroCambiado(dir, "c1.txt", [](QList<QByteArray>& l) {
+        l.insert(LineaDe(l, "Obra:"), "a\x81"
+                                      "b\x8d\x8f\x90\x9d"
+                                      "c\x7f\r");
+    });
+    const Resultado r = Ejecuta({"--informe", datos});
+    EXPECT_EQ(r.estado, EstadoLoteCorrecto) << r.errores;
+    EXPECT_NE(r.salida.find("\"a\\u0081b\\u008d\\u008f\\u0090\\u009dc\\u007f\""),
+              std::string::npos);
+    for (int c = 0x80; c <= 0x9f; ++c)
+        EXPECT_EQ(r.salida.find(std::string{'\xc2', static_cast<char>(c)}), std::string::npos);
+    EXPECT_EQ(Json(r.salida)["DObra"].toArray().first().toString(),
+              QString::fromUtf8("a\u0081b\u008d\u008f\u0090\u009dc\u007f"));
+}
+
+// Muchos ficheros en una ejecución: cada objeto sale en cuanto está, así que
+// la memoria del proceso no crece con su número (antes guardaba toda la
+// salida hasta el final: 20 000 memorias, 2 GB). Medido en el ejecutable, como
+// el mayor tamaño residente de 10 y de 150 memorias.
+TEST(LotePrograma, LaMemoriaNoCreceConElNumeroDeFicheros)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer guarda la memoria liberada: la medida no vale";
+#endif
+    const QString programa = QCoreApplication::applicationDirPath() + "/../calculo-tubos";
+    if (!QFileInfo(programa).isExecutable())
+        GTEST_SKIP() << "no se encuentra " << programa.toStdString();
+    const auto residente = [&](int ficheros) -> long {
+        std::vector<std::string> argumentos = {programa.toStdString(), "--memoria"};
+        for (int i = 0; i < ficheros; ++i)
+            argumentos.push_back(Fixture("zanja.txt").toStdString());
+        std::vector<char*> argv;
+        for (std::string& a : argumentos)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t acciones;
+        posix_spawn_file_actions_init(&acciones);
+        posix_spawn_file_actions_addopen(&acciones, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        const int r = posix_spawn(&pid, argv[0], &acciones, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&acciones);
+        if (r != 0)
+            return -1;
+        int estado = 0;
+        rusage uso{};
+        if (wait4(pid, &estado, 0, &uso) != pid || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0)
+            return -1;
+        return uso.ru_maxrss; // KiB
+    };
+    const long pocos = residente(10);
+    const long muchos = residente(150);
+    ASSERT_GT(pocos, 0);
+    ASSERT_GT(muchos, 0);
+    EXPECT_LT(muchos - pocos, 6 * 1024) << pocos << " KiB con 10, " << muchos << " KiB con 150";
 }

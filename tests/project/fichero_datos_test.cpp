@@ -4,13 +4,16 @@
 #include "comun/sin_privilegios.h"
 #include "fichero_prueba.h"
 
+#include "project/escritura_interna.h"
 #include "project/formato.h"
 #include "project/texto_visible.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <iostream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -410,6 +413,107 @@ TEST_F(FicheroDatos, CarpetaQueNoDejaCrearFicherosSeGuardaEnElSitio)
     for (const auto& f : std::filesystem::directory_iterator(carpeta / "cerrada"))
         nombres.push_back(f.path().filename().string());
     EXPECT_EQ(nombres, std::vector<std::string>{"datos.txt"});
+}
+
+// En el sitio, un contenido nuevo que no cabe (disco lleno, aquí un límite de
+// tamaño) no toca el fichero anterior: el sitio se reserva antes de escribir.
+TEST_F(FicheroDatos, GuardadoEnElSitioQueNoCabeDejaElFicheroAnterior)
+{
+    RegistroPequeno(d, ventana);
+    ventana.Texto(AreaTexto::Obra) = {"Colector de pluviales"}; // sin nada que preguntar
+    std::filesystem::create_directory(carpeta / "cerrada");
+    const std::string existente = carpeta / "cerrada/datos.txt";
+    std::string anterior;
+    for (int i = 0; anterior.size() < 900; ++i)
+        anterior += "línea anterior " + std::to_string(i) + "\r\n";
+    EscribeBytes(existente, anterior);
+    std::filesystem::permissions(carpeta / "cerrada", std::filesystem::perms::owner_read |
+                                                          std::filesystem::perms::owner_exec);
+    {
+        SinPrivilegios sinRoot;
+        LimiteTamano limite(1024); // el fichero completo ocupa bastante más
+        EXPECT_EQ(GuardaDatos(d, ventana, existente), ResultadoFichero::Fallido);
+    }
+    std::filesystem::permissions(carpeta / "cerrada", std::filesystem::perms::owner_all);
+    EXPECT_EQ(LeeBytes(existente), anterior);
+    const auto errores = dialogos.De("ErrorEstandar");
+    ASSERT_EQ(errores.size(), 1u);
+    EXPECT_EQ(errores[0].texto, "File too large");
+    EXPECT_TRUE(d.Modificado);
+
+    // Un contenido más corto que el anterior lo sustituye entero, sin restos:
+    // los mismos bytes que un guardado normal.
+    const std::string referencia = carpeta / "referencia.txt";
+    EXPECT_EQ(GuardaDatos(d, ventana, referencia), ResultadoFichero::Correcto);
+    EscribeBytes(existente, std::string(3 * LeeBytes(referencia).size(), 'x'));
+    std::filesystem::permissions(carpeta / "cerrada", std::filesystem::perms::owner_read |
+                                                          std::filesystem::perms::owner_exec);
+    {
+        SinPrivilegios sinRoot;
+        EXPECT_EQ(GuardaDatos(d, ventana, existente), ResultadoFichero::Correcto);
+    }
+    std::filesystem::permissions(carpeta / "cerrada", std::filesystem::perms::owner_all);
+    EXPECT_EQ(LeeBytes(existente), LeeBytes(referencia));
+}
+
+namespace {
+
+// Escribe la primera vez la mitad de lo pedido y falla la segunda con el disco
+// lleno; las demás escriben de verdad (las que devuelven lo anterior). Con
+// falla en 0, ninguna falla.
+int llamadas = 0;
+int fallaEn = 0;
+ssize_t FallaAMitad(int fd, const void* datos, size_t n, off_t posicion)
+{
+    ++llamadas;
+    if (fallaEn > 0 && llamadas == fallaEn - 1)
+        return pwrite(fd, datos, n / 2, posicion);
+    if (llamadas == fallaEn) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return pwrite(fd, datos, n, posicion);
+}
+
+} // namespace
+
+// Una escritura que falla a mitad, ya reservado el sitio: el contenido anterior
+// vuelve entero, más largo o más corto que el nuevo.
+TEST_F(FicheroDatos, EscrituraEnElSitioQueFallaAMitadDevuelveElContenidoAnterior)
+{
+    const std::string ruta = carpeta / "datos.txt";
+    const std::string nuevo(3000, 'n');
+    for (const std::size_t largo : {std::size_t{100}, std::size_t{9000}}) {
+        SCOPED_TRACE(largo);
+        const std::string anterior(largo, 'a');
+        EscribeBytes(ruta, anterior);
+        llamadas = 0;
+        fallaEn = 2;
+        EXPECT_EQ(EscribeEnSitio(ruta, nuevo, FallaAMitad), "No space left on device");
+        EXPECT_GT(llamadas, 2); // lo anterior vuelve por escrito
+        EXPECT_TRUE(LeeBytes(ruta) == anterior);
+        fallaEn = 0;
+        EXPECT_EQ(EscribeEnSitio(ruta, nuevo, FallaAMitad), std::nullopt);
+        EXPECT_TRUE(LeeBytes(ruta) == nuevo);
+    }
+}
+
+// Root guarda el fichero de otro usuario: sigue siendo de ese usuario y su grupo.
+TEST_F(FicheroDatos, GuardarConservaElDuenoYElGrupo)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "solo root puede dar un fichero a otro usuario";
+    const std::string ruta = carpeta / "ajeno.txt";
+    EscribeBytes(ruta, "el fichero anterior\r\n");
+    ASSERT_EQ(chown(ruta.c_str(), 4321, 8765), 0);
+    ASSERT_EQ(chmod(ruta.c_str(), 0640), 0);
+    EXPECT_EQ(GuardaDatos(d, ventana, ruta), ResultadoFichero::Correcto);
+    struct stat s {};
+    ASSERT_EQ(stat(ruta.c_str(), &s), 0);
+    EXPECT_EQ(s.st_uid, 4321u);
+    EXPECT_EQ(s.st_gid, 8765u);
+    EXPECT_EQ(s.st_mode & 07777, 0640u);
+    EXPECT_EQ(LineasFichero(ruta).at(0), Cp1252(Etiqueta(33)));
 }
 
 TEST_F(FicheroDatos, UnDispositivoSeEscribeSinSustituirlo)

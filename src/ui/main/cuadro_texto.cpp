@@ -32,7 +32,27 @@ QString CuadroTexto::Texto() const
 void CuadroTexto::PonTexto(const QString& texto)
 {
     desdePrograma_ = true;
-    setPlainText(texto);
+    // El documento cuesta lo mismo por párrafo que por carácter: un texto de
+    // cientos de miles de líneas (un fichero de datos de 4 MiB) tardaría
+    // segundos en ponerse. Pasado un número de líneas, van de LineasPorParrafo
+    // en LineasPorParrafo en un mismo párrafo, separadas por saltos de línea
+    // (Texto los devuelve como '\n'): se ve y se edita igual.
+    constexpr int LineasPorParrafo = 64;
+    if (texto.count(u'\n') < 4 * LineasPorParrafo) {
+        setPlainText(texto);
+    } else {
+        QString agrupado = texto;
+        int enParrafo = 0;
+        for (QChar& c : agrupado) {
+            if (c != u'\n')
+                continue;
+            if (++enParrafo < LineasPorParrafo)
+                c = QChar::LineSeparator;
+            else
+                enParrafo = 0;
+        }
+        setPlainText(agrupado);
+    }
     desdePrograma_ = false;
 }
 

@@ -430,9 +430,11 @@ void ModeloPrincipal::VaciaTexto(AreaTexto area)
 
 void ModeloPrincipal::AnadeLinea(AreaTexto area, const std::string& linea)
 {
-    auto lineas = m_.areas[static_cast<std::size_t>(area)];
-    lineas.push_back(linea);
-    PonLineasTexto(area, lineas);
+    // Sin copiar las anteriores: un bloque de miles de líneas se lee en tiempo lineal.
+    m_.areas[static_cast<std::size_t>(area)].push_back(linea);
+    d_.Modificado = true;
+    if (vista_)
+        vista_->LineaAnadida(area);
 }
 
 void ModeloPrincipal::PonTextoArea(AreaTexto area, const std::string& texto)

@@ -40,6 +40,11 @@ public:
     virtual ~VistaModelo() = default;
     virtual void CampoCambiado(Campo campo) = 0;
     virtual void AreaCambiada(AreaTexto area) = 0;
+    // Una línea más al final del área (la lectura de un fichero las añade de
+    // una en una): la vista puede esperar para mostrar juntas las que lleguen
+    // seguidas, pero las muestra antes del AreaCambiada o del AreasAlPrincipio
+    // siguientes.
+    virtual void LineaAnadida(AreaTexto area) = 0;
     // Desplegables, página del cuaderno, paneles, etiquetas calculadas o título.
     virtual void EstadoCambiado() = 0;
     // Las tres áreas vuelven a su primera línea.

@@ -25,6 +25,7 @@
 #include <QMetaObject>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
@@ -180,14 +181,37 @@ void TForm1::CampoCambiado(Campo campo)
 
 void TForm1::AreaCambiada(AreaTexto area)
 {
+    lineasPendientes_[static_cast<std::size_t>(area)] = false;
     CuadroTexto* cuadro = Cuadro(area);
     const QString texto = Q(modelo_.TextoArea(area));
     if (cuadro->Texto() != texto)
         cuadro->PonTexto(texto);
 }
 
+// Un bloque leído de un fichero llega línea a línea; poner el texto entero en
+// el control por cada una haría la lectura cuadrática. Se muestran juntas en la
+// siguiente vuelta del bucle de eventos (la de un diálogo de error de la
+// lectura, por ejemplo) o al acabar la lectura, lo que llegue antes.
+void TForm1::LineaAnadida(AreaTexto area)
+{
+    lineasPendientes_[static_cast<std::size_t>(area)] = true;
+    if (muestraPedida_)
+        return;
+    muestraPedida_ = true;
+    QTimer::singleShot(0, this, [this] { MuestraLineasAnadidas(); });
+}
+
+void TForm1::MuestraLineasAnadidas()
+{
+    muestraPedida_ = false;
+    for (const AreaTexto a : Areas)
+        if (lineasPendientes_[static_cast<std::size_t>(a)])
+            AreaCambiada(a);
+}
+
 void TForm1::AreasAlPrincipio()
 {
+    MuestraLineasAnadidas();
     for (const AreaTexto a : Areas)
         Cuadro(a)->AlPrincipio();
 }

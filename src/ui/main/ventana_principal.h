@@ -16,6 +16,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <array>
+
 class CuadroTexto;
 class QDialog;
 class QLineEdit;
@@ -55,8 +57,11 @@ private:
     // VistaModelo
     void CampoCambiado(Campo campo) override;
     void AreaCambiada(AreaTexto area) override;
+    void LineaAnadida(AreaTexto area) override;
     void EstadoCambiado() override;
     void AreasAlPrincipio() override;
+    // Pone en sus controles las áreas con líneas añadidas que aún no muestran.
+    void MuestraLineasAnadidas();
 
     void Une();
     void UneMenus();
@@ -69,4 +74,8 @@ private:
     QPointer<QDialog> presentacion_;
     FiltroAtajosMenu* filtroAtajos_ = nullptr;
     SalidaDeCampo* salidaDeCampo_ = nullptr;
+    // Áreas con líneas añadidas que su control aún no muestra, y si ya hay una
+    // vuelta del bucle de eventos pedida para mostrarlas.
+    std::array<bool, 3> lineasPendientes_{};
+    bool muestraPedida_ = false;
 };

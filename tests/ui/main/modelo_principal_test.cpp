@@ -3,10 +3,13 @@
 // fuera de rango, PintaVariables y las áreas de texto sin límite de largo.
 #include "ui/main/modelo_principal.h"
 
+#include "comun/bloque_largo.h"
 #include "comun/interaccion_prueba.h"
 #include "ui/report/contenido_informe.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,6 +20,7 @@ struct VistaAnotada : VistaModelo {
     int estados = 0;
     void CampoCambiado(Campo c) override { campos.push_back(c); }
     void AreaCambiada(AreaTexto) override {}
+    void LineaAnadida(AreaTexto) override {}
     void EstadoCambiado() override { ++estados; }
     void AreasAlPrincipio() override {}
 };
@@ -171,6 +175,23 @@ TEST_F(Modelo, AreasDeTextoLineaALineaSinLimiteDeLargo)
     EXPECT_TRUE(d.Modificado);
     m.PonTextoArea(AreaTexto::Cliente, "");
     EXPECT_TRUE(m.LineasTexto(AreaTexto::Cliente).empty());
+}
+
+// Cada línea de un bloque leído se añade sin copiar las anteriores: 50 000
+// líneas se leen en mucho menos de un segundo (antes, la copia de la lista por
+// cada una llevaba la lectura a minutos).
+TEST_F(Modelo, UnBloqueDeMilesDeLineasSeLeeEnTiempoLineal)
+{
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath("larga.txt");
+    const auto lineas = LineasBloqueLargo(50000);
+    ASSERT_TRUE(EscribeBloqueLargo(ruta, lineas));
+    QElapsedTimer reloj;
+    reloj.start();
+    EXPECT_EQ(LeeDatos(d, m, ruta.toStdString(), [](int, const std::string&, bool) { return 0; }),
+              ResultadoFichero::Correcto);
+    EXPECT_LT(reloj.elapsed(), 3000);
+    EXPECT_EQ(m.LineasTexto(AreaTexto::Obra), lineas);
 }
 
 } // namespace

@@ -1,17 +1,20 @@
 // Entrada de datos de la ventana principal: manejadores de los campos, cascada
 // del diámetro, paso de terraplén, desplegables, cuaderno y áreas de texto.
+#include "comun/bloque_largo.h"
 #include "comun/interaccion_prueba.h"
 #include "project/formato.h"
 #include "ui/main/ventana_principal.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -435,6 +438,52 @@ TEST_F(VentanaPrincipal, AreasDeTextoPorLineasConLimiteYModificado)
     f->Modelo().VaciaTextos();
     for (auto a : {AreaTexto::Obra, AreaTexto::Seccion, AreaTexto::Cliente})
         EXPECT_TRUE(f->Modelo().LineasTexto(a).empty());
+}
+
+// Un bloque de miles de líneas leído de un fichero llega entero al control en
+// mucho menos de un segundo (antes el control recibía el texto entero por cada
+// línea: 3000 líneas tardaban segundos); un error de la lectura a mitad deja
+// ver las líneas ya leídas y Cancel las devuelve a las de antes.
+TEST_F(VentanaPrincipal, UnBloqueDeMilesDeLineasLlegaEnteroAlControlEnseguida)
+{
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath("larga.txt");
+    const auto lineas = LineasBloqueLargo(20000);
+    ASSERT_TRUE(EscribeBloqueLargo(ruta, lineas));
+    QElapsedTimer reloj;
+    reloj.start();
+    EXPECT_EQ(LeeDatos(d, f->Modelo(), ruta.toStdString()), ResultadoFichero::Correcto);
+    EXPECT_LT(reloj.elapsed(), 3000);
+    EXPECT_EQ(f->Modelo().LineasTexto(AreaTexto::Obra), lineas);
+    EXPECT_EQ(f->MObra->toPlainText().toStdString(), f->Modelo().TextoArea(AreaTexto::Obra));
+    EXPECT_EQ(f->MObra->textCursor().position(), 0);
+    EXPECT_FALSE(d.Modificado);
+    // Lo que el usuario borra en él llega al modelo con las mismas líneas
+    // (escribir más no cabe: pasa del límite de lo que escribe el usuario).
+    f->MObra->moveCursor(QTextCursor::End);
+    QTest::keyClick(f->MObra, Qt::Key_Backspace);
+    auto borrada = lineas;
+    borrada.back().pop_back();
+    EXPECT_EQ(f->Modelo().LineasTexto(AreaTexto::Obra), borrada);
+    EXPECT_TRUE(d.Modificado);
+
+    // Tras las líneas, una etiqueta que no vale: su diálogo de error ve las
+    // líneas leídas en el control; Cancel devuelve las anteriores.
+    ASSERT_TRUE(EscribeBloqueLargo(ruta, {"Primera", "Segunda", "no es una etiqueta"}));
+    QFile fichero(ruta);
+    ASSERT_TRUE(fichero.open(QIODevice::Append));
+    fichero.write(QByteArray::fromStdString(Etiqueta(4) + "\r\nninguna\r\n"));
+    fichero.close();
+    QString visto;
+    const auto manejador = [&](int, const std::string&, bool) {
+        QCoreApplication::processEvents(); // como el bucle de eventos de un diálogo
+        visto = f->MObra->toPlainText();
+        return ResultadoCancelar;
+    };
+    EXPECT_EQ(LeeDatos(d, f->Modelo(), ruta.toStdString(), manejador), ResultadoFichero::Cancelado);
+    EXPECT_EQ(visto, "Primera\nSegunda\nno es una etiqueta");
+    EXPECT_EQ(f->MObra->toPlainText().toStdString(), f->Modelo().TextoArea(AreaTexto::Obra));
+    EXPECT_EQ(f->Modelo().LineasTexto(AreaTexto::Obra), borrada);
 }
 
 TEST_F(VentanaPrincipal, OrdenDelTeclado)

@@ -1,0 +1,56 @@
+#include "app/salidas_lote.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct Nodo {
+    dev_t dispositivo;
+    ino_t numero;
+    bool operator==(const Nodo&) const = default;
+};
+
+std::optional<Nodo> NodoDe(const QString& ruta)
+{
+    struct stat s {};
+    if (stat(QFile::encodeName(ruta).constData(), &s) != 0)
+        return std::nullopt;
+    return Nodo{s.st_dev, s.st_ino};
+}
+
+std::optional<Nodo> NodoDe(int descriptor)
+{
+    struct stat s {};
+    if (fstat(descriptor, &s) != 0)
+        return std::nullopt;
+    return Nodo{s.st_dev, s.st_ino};
+}
+
+} // namespace
+
+std::optional<std::string> CompruebaSalidasLote(const PeticionLote& p)
+{
+    if (!p.pdf)
+        return std::nullopt;
+    const QString& pdf = *p.pdf;
+    if (pdf.isEmpty())
+        return "--pdf lleva el nombre del fichero PDF";
+    if (pdf == QLatin1String("-"))
+        return "--pdf no escribe en la salida estándar, que es del JSON";
+    const std::optional<Nodo> nodo = NodoDe(pdf);
+    if (!nodo)
+        return std::nullopt; // un fichero nuevo no es ninguno de los otros
+    for (const QString& fichero : p.ficheros) {
+        const auto datos = fichero == QLatin1String("-") ? NodoDe(STDIN_FILENO) : NodoDe(fichero);
+        if (datos == nodo)
+            return "--pdf " + pdf.toStdString() + " es el fichero de datos " +
+                   fichero.toStdString() + ": no se escribe sobre él";
+    }
+    if (NodoDe(STDOUT_FILENO) == nodo)
+        return "--pdf " + pdf.toStdString() +
+               " es la salida estándar, que es del JSON: no se escribe en ella";
+    return std::nullopt;
+}

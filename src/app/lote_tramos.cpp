@@ -20,6 +20,8 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -108,6 +110,17 @@ void TramosJson(EscritorJson& j, const ContenidoTramos& c, const std::vector<Err
     j.CierraObjeto();
 }
 
+// Las dos rutas nombran el mismo fichero (directamente, por un enlace o por otra ruta).
+bool MismoFichero(const QString& a, const QString& b)
+{
+    if (a == b)
+        return true;
+    const QFileInfo x(a), y(b);
+    if (!x.exists() || !y.exists())
+        return x.absoluteFilePath() == y.absoluteFilePath();
+    return x.canonicalFilePath() == y.canonicalFilePath();
+}
+
 struct PeticionTramos {
     QString obra;
     QString tramos;
@@ -144,6 +157,21 @@ std::optional<std::string> LeeArgumentos(const QStringList& argumentos, Peticion
         p.xlsx = a.value(xlsx);
     if (a.isSet(csv))
         p.csv = a.value(csv);
+    // Una salida no puede ser "-" (la salida estándar es del JSON) ni borrar una
+    // entrada u otra salida, tampoco por un enlace u otra ruta.
+    std::vector<std::pair<const char*, QString>> rutas = {{"OBRA.txt", p.obra},
+                                                          {"TRAMOS.csv", p.tramos}};
+    for (const auto& [nombre, salida] :
+         {std::pair{"--pdf", p.pdf}, std::pair{"--xlsx", p.xlsx}, std::pair{"--csv", p.csv}}) {
+        if (!salida)
+            continue;
+        if (salida->isEmpty() || *salida == "-" || *salida == "/dev/stdout")
+            return std::string(nombre) + " no puede ser la salida estándar ni estar vacía";
+        for (const auto& [otro, ruta] : rutas)
+            if (MismoFichero(*salida, ruta))
+                return std::string(nombre) + " es el mismo fichero que " + otro;
+        rutas.emplace_back(nombre, *salida);
+    }
     return std::nullopt;
 }
 

@@ -323,8 +323,8 @@ void TCalculoTramos::MuestraMedicion()
                                      "ni se miden): %1.")
                        .arg(c.filasConError);
     if (!TramosSesion().fichero.empty())
-        resumen += QString::fromUtf8("\nFichero: ") +
-                   QFileInfo(Q(TramosSesion().fichero)).fileName();
+        resumen +=
+            QString::fromUtf8("\nFichero: ") + QFileInfo(Q(TramosSesion().fichero)).fileName();
     LResumen->setText(resumen);
 }
 

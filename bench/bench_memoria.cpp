@@ -1,17 +1,24 @@
 // Medidas de la memoria en PDF con el fichero de ejemplo de zanja: las curvas
 // de los gráficos, el contenido de la memoria y la memoria entera escrita en un
-// PDF. Arranca una aplicación de Qt fuera de pantalla.
+// PDF, y la ventana de la tabla por diámetros rehecha con 200 alturas. Arranca
+// una aplicación de Qt fuera de pantalla.
 //   bench_memoria --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
 #include "engine/curvas_carga.h"
+#include "engine/tabla_diametros.h"
+#include "engine/validez_clase.h"
 #include "project/datos_calculo.h"
 #include "project/fichero_datos.h"
 #include "project/interaccion.h"
 #include "ui/main/modelo_principal.h"
 #include "ui/memoria/contenido_memoria.h"
 #include "ui/memoria/memoria_pdf.h"
+#include "ui/report/contenido_informe.h"
+#include "ui/results/resultado_diametros.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -61,6 +68,37 @@ void BM_ContenidoMemoria(benchmark::State& estado)
     }
 }
 
+// La memoria de la ventana (lo que calcula --informe), para comparar: la
+// memoria sin PDF no ha de costar más de unas pocas veces esto.
+void BM_InformeEjemplo(benchmark::State& estado)
+{
+    const Ejemplo& e = Leido();
+    for (auto _ : estado) {
+        DatosCalculo d = e.datos;
+        ContenidoInforme c = CalculaInforme(d, e.textos, [](auto&&...) { return ResultadoSi; });
+        benchmark::DoNotOptimize(c);
+    }
+}
+
+// Las partes de la memoria que más calculan.
+void BM_TablaDiametrosMemoria(benchmark::State& estado)
+{
+    const DatosCalculo& d = Leido().datos;
+    for (auto _ : estado) {
+        TablaDiametros t = CalculaTablaDiametros(d);
+        benchmark::DoNotOptimize(t);
+    }
+}
+
+void BM_IntervaloValidoEjemplo(benchmark::State& estado)
+{
+    const DatosCalculo& d = Leido().datos;
+    for (auto _ : estado) {
+        auto v = IntervaloValido(d);
+        benchmark::DoNotOptimize(v);
+    }
+}
+
 void BM_MemoriaPdf(benchmark::State& estado)
 {
     const Ejemplo& e = Leido();
@@ -73,10 +111,40 @@ void BM_MemoriaPdf(benchmark::State& estado)
     }
 }
 
+// La ventana de la tabla por diámetros a la vista: Intro en el campo del paso
+// con un intervalo de 200 alturas, hasta la tabla nueva pintada. Cada vuelta
+// alterna entre dos intervalos de 200 alturas para que la tabla cambie.
+void BM_TablaDiametros200AlturasTrasIntro(benchmark::State& estado)
+{
+    TResultadoDiametros ventana(Leido().datos);
+    ventana.show();
+    QCoreApplication::processEvents();
+    bool otra = false;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        ventana.EditPrimera->setText(otra ? "0.1" : "0.05");
+        ventana.EditUltima->setText(otra ? "20" : "10");
+        ventana.EditPaso->setText(otra ? "0.1" : "0.05");
+        otra = !otra;
+        QCoreApplication::processEvents();
+        estado.ResumeTiming();
+        QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(ventana.EditPaso, &intro);
+        ventana.repaint();
+        QCoreApplication::processEvents();
+    }
+    if (ventana.Tabla().alturas.size() != 200)
+        estado.SkipWithError("la tabla no tiene 200 alturas");
+}
+
 } // namespace
 
+BENCHMARK(BM_TablaDiametros200AlturasTrasIntro)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CurvasCarga_Ejemplo)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ContenidoMemoria)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContenidoMemoria)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InformeEjemplo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TablaDiametrosMemoria)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IntervaloValidoEjemplo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MemoriaPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -29,6 +29,10 @@ const char* const TextoAyudaLote =
     "                     10 m, con la instalación del fichero\n"
     "  --memoria FICHERO  memoria de cálculo completa (datos, cargas con sus\n"
     "                     fórmulas, clase, tabla de clases y gráficos de cargas)\n"
+    "  --autor TEXTO, --revisor TEXTO, --fecha TEXTO, --revision TEXTO, --codigo TEXTO\n"
+    "                     con --memoria, la identificación del documento: autor,\n"
+    "                     revisado por, fecha (si no, la del día), revisión y código;\n"
+    "                     lo que no se da sale como una raya para escribirlo a mano\n"
     "  --pdf SALIDA.pdf   imprime además esa ventana en un PDF A4 como \"Imprimir\":\n"
     "                     vertical la memoria y la tabla, horizontal la tabla por\n"
     "                     diámetros; con --memoria, escribe en él la memoria\n"
@@ -76,9 +80,17 @@ std::optional<std::string> LeeArgumentosLote(const QStringList& argumentos, Peti
     const QCommandLineOption diametros("diametros", {}, "FICHERO");
     const QCommandLineOption memoria("memoria", {}, "FICHERO");
     const QCommandLineOption pdf("pdf", {}, "SALIDA.pdf");
+    // La identificación del documento de la memoria, en el orden de DocumentoMemoria.
+    const QCommandLineOption autor("autor", {}, "TEXTO");
+    const QCommandLineOption revisor("revisor", {}, "TEXTO");
+    const QCommandLineOption fecha("fecha", {}, "TEXTO");
+    const QCommandLineOption revision("revision", {}, "TEXTO");
+    const QCommandLineOption codigo("codigo", {}, "TEXTO");
+    const QCommandLineOption* const documento[] = {&autor, &revisor, &fecha, &revision, &codigo};
     const QCommandLineOption ayuda(QStringList{"h", "help"});
     const QCommandLineOption version(QStringList{"v", "version"});
-    analizador.addOptions({informe, tabla, diametros, memoria, pdf, ayuda, version});
+    analizador.addOptions({informe, tabla, diametros, memoria, pdf, ayuda, version, autor, revisor,
+                           fecha, revision, codigo});
 
     if (!analizador.parse(argumentos)) {
         const QStringList desconocidas = analizador.unknownOptionNames();
@@ -94,7 +106,8 @@ std::optional<std::string> LeeArgumentosLote(const QStringList& argumentos, Peti
         }
         return "falta el valor de " + argumentos.back().toStdString();
     }
-    for (const QCommandLineOption* o : {&informe, &tabla, &diametros, &memoria, &pdf})
+    for (const QCommandLineOption* o : {&informe, &tabla, &diametros, &memoria, &pdf, &autor,
+                                        &revisor, &fecha, &revision, &codigo})
         if (analizador.values(*o).size() > 1)
             return "--" + o->names().front().toStdString() + " va una sola vez";
 
@@ -109,6 +122,13 @@ std::optional<std::string> LeeArgumentosLote(const QStringList& argumentos, Peti
     if (analizador.isSet(memoria) &&
         (analizador.isSet(informe) || analizador.isSet(tabla) || analizador.isSet(diametros)))
         return "--memoria no va con --informe, --tabla ni --diametros";
+    std::vector<std::string> campos;
+    for (const QCommandLineOption* o : documento) {
+        if (analizador.isSet(*o) && !analizador.isSet(memoria))
+            return "--" + o->names().front().toStdString() + " va con --memoria";
+        campos.push_back(analizador.value(*o).toStdString());
+    }
+    p.documento = DocumentoDeCampos(campos);
     if (analizador.isSet(memoria)) {
         p.memoria = true;
         p.ficheros = QStringList{analizador.value(memoria)};

@@ -1,6 +1,8 @@
 #pragma once
 // Los argumentos del uso por lotes y el texto de su ayuda.
 
+#include "ui/memoria/documento_memoria.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,9 @@ struct PeticionLote {
     bool diametros = false; // la tabla por diámetros, en lugar de la memoria o la tabla
     QStringList ficheros;
     std::optional<QString> pdf;
+    // Con --memoria: la identificación del documento (--autor, --revisor,
+    // --fecha, --revision, --codigo).
+    DocumentoMemoria documento;
 };
 
 // El texto de --help.

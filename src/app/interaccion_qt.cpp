@@ -11,6 +11,8 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMessageBox>
@@ -253,6 +255,31 @@ std::optional<std::string> InteraccionQt::DialogoGuardarConExtension(const std::
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(dialogo.selectedFiles().front()).toStdString();
+}
+
+bool InteraccionQt::DialogoCampos(const std::string& titulo, std::vector<CampoFormulario>& campos)
+{
+    QDialog dialogo(Dueno(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialogo.setWindowTitle(Q(titulo));
+    auto* forma = new QFormLayout(&dialogo);
+    std::vector<QLineEdit*> editores;
+    for (const CampoFormulario& c : campos) {
+        auto* editor = new QLineEdit(Q(c.valor), &dialogo);
+        editor->setMinimumWidth(260);
+        forma->addRow(Q(c.etiqueta + ":"), editor);
+        editores.push_back(editor);
+    }
+    auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
+    botones->button(QDialogButtonBox::Ok)->setText("Aceptar");
+    botones->button(QDialogButtonBox::Cancel)->setText("Cancelar");
+    QObject::connect(botones, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
+    QObject::connect(botones, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
+    forma->addRow(botones);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    for (std::size_t i = 0; i < campos.size(); ++i)
+        campos[i].valor = editores[i]->text().toStdString();
+    return true;
 }
 
 bool InteraccionQt::DialogoImprimir(QPrinter& impresora)

@@ -16,6 +16,7 @@ public:
     std::optional<std::string> DialogoGuardar(const std::string& filtro) override;
     std::optional<std::string> DialogoGuardarConExtension(const std::string& filtro,
                                                           const std::string& extension) override;
+    bool DialogoCampos(const std::string& titulo, std::vector<CampoFormulario>& campos) override;
     bool DialogoImprimir(QPrinter& impresora) override;
     bool ConfiguraImpresora(QPrinter& impresora) override;
     bool HayImpresoras() override;

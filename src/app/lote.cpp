@@ -108,7 +108,8 @@ public:
             return salida;
         if (p_.memoria) {
             ContenidoMemoria memoria;
-            if (const auto fallo = MemoriaLote(d, ventana.TextosMemoria(), p_.pdf, memoria)) {
+            if (const auto fallo =
+                    MemoriaLote(d, ventana.TextosMemoria(), p_.pdf, memoria, p_.documento)) {
                 Escribe(fallo->enPdf ? p_.pdf->toStdString() : fichero_, 0, fallo->texto);
                 return salida;
             }

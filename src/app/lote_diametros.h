@@ -4,8 +4,11 @@
 //
 //   {"ventana": "TablaDiametros",
 //    "diametros": [150, ..., 3000],        diámetro interior de cada columna, mm
-//    "espesores": [22, ..., 300],          espesor mínimo de cada columna, mm
-//    "anchos": [0.804..., ...],            b de cada columna, m; null en terraplén
+//    "espesores": [22, ..., 300],          espesor de cada columna, mm (el mínimo
+//                                          del catálogo; el del registro en la
+//                                          columna de su tubo)
+//    "anchos": [0.804..., ...],            b de cada columna, m (la del registro
+//                                          en la de su tubo); null en terraplén
 //    "alturas": [0.5, ..., 10],            hr de cada fila, m
 //    "celdas": [[{"carga": q, "texto": "   54.97   C 60", "color": "#808080"},
 //                ... una por diámetro], ... una por altura]}

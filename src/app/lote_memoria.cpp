@@ -73,6 +73,18 @@ void Grafico(EscritorJson& j, const ContenidoGrafico& g)
     j.CierraObjeto();
 }
 
+void Filas(EscritorJson& j, const char* clave, const std::vector<FilaMemoria>& filas)
+{
+    j.Clave(clave);
+    j.AbreLista();
+    for (const FilaMemoria& f : filas) {
+        j.AbreObjeto();
+        Textos(j, {{"concepto", f.concepto}, {"valor", f.valor}, {"unidad", f.unidad}});
+        j.CierraObjeto();
+    }
+    j.CierraLista();
+}
+
 void Identificacion(EscritorJson& j, const ContenidoMemoria& m)
 {
     j.Clave("identificacion");
@@ -85,16 +97,17 @@ void Identificacion(EscritorJson& j, const ContenidoMemoria& m)
     }
     Textos(j, {{"fichero", m.fichero},
                {"fecha", m.fecha},
-               {"version", m.identificacion.version.toStdString()}});
+               {"version", m.identificacion.version.toStdString()},
+               {"autor", m.documento.autor},
+               {"revisor", m.documento.revisor},
+               {"revision", m.documento.revision},
+               {"codigo", m.documento.codigo}});
     j.CierraObjeto();
-    j.Clave("datos");
-    j.AbreLista();
-    for (const FilaMemoria& f : m.datos) {
-        j.AbreObjeto();
-        Textos(j, {{"concepto", f.concepto}, {"valor", f.valor}, {"unidad", f.unidad}});
-        j.CierraObjeto();
-    }
-    j.CierraLista();
+    Filas(j, "resumen", m.resumen);
+    j.Clave("hipotesis");
+    j.Lineas(m.hipotesis);
+    Filas(j, "datos", m.datos);
+    Filas(j, "geometria", m.geometria);
 }
 
 void Resultados(EscritorJson& j, const ContenidoMemoria& m)
@@ -115,6 +128,10 @@ void Resultados(EscritorJson& j, const ContenidoMemoria& m)
     }
     j.CierraLista();
     Textos(j, {{"clase", m.clase}, {"validez", m.validez}});
+    j.Clave("valido");
+    j.Logico(m.valido);
+    j.Clave("decisionClase");
+    j.Lineas(m.decisionClase);
     TextoONulo(j, "regla", m.regla);
     j.Clave("avisos");
     j.Lineas(m.avisos);
@@ -132,6 +149,8 @@ void Tablas(EscritorJson& j, const ContenidoMemoria& m)
     j.Lineas(m.columnasTabla);
     j.Clave("filas");
     j.Lineas(m.filasTabla);
+    j.Clave("notas");
+    j.Lineas(m.notasTabla);
     MiembrosTablaJson(j, m.tabla);
     j.CierraObjeto();
 
@@ -160,21 +179,51 @@ void Tablas(EscritorJson& j, const ContenidoMemoria& m)
     j.CierraObjeto();
 }
 
+void Anexos(EscritorJson& j, const ContenidoMemoria& m)
+{
+    j.Clave("anexos");
+    j.AbreLista();
+    for (const ApartadoMemoria& a : m.anexos) {
+        j.AbreObjeto();
+        j.Clave("titulo");
+        j.Texto(a.titulo);
+        j.Clave("bloques");
+        j.AbreLista();
+        for (const BloqueMemoria& b : a.bloques) {
+            j.AbreObjeto();
+            j.Clave("texto");
+            j.Texto(b.texto);
+            j.Clave("filas");
+            j.AbreLista();
+            for (const auto& f : b.filas)
+                j.Lineas(f);
+            j.CierraLista();
+            j.CierraObjeto();
+        }
+        j.CierraLista();
+        j.CierraObjeto();
+    }
+    j.CierraLista();
+}
+
 } // namespace
 
 std::optional<FalloMemoriaLote> MemoriaLote(const DatosCalculo& d,
                                             const TextosVentanaPrincipal& textos,
                                             const std::optional<QString>& pdf,
-                                            ContenidoMemoria& memoria)
+                                            ContenidoMemoria& memoria,
+                                            const DocumentoMemoria& documento)
 {
     try {
-        memoria = CalculaMemoria(d, textos);
+        memoria = CalculaMemoria(d, textos, QDate::currentDate(), documento);
     } catch (const std::exception& e) {
         return FalloMemoriaLote{false, e.what()};
     }
     if (pdf) {
-        if (const auto fallo = EscribeMemoriaPdf(memoria, *pdf))
+        int paginas = 0;
+        if (const auto fallo = EscribeMemoriaPdf(memoria, *pdf, &paginas))
             return FalloMemoriaLote{true, TextoFalloPdfLote + *fallo};
+        memoria.paginas = paginas;
     }
     return std::nullopt;
 }
@@ -183,8 +232,12 @@ void MiembrosMemoriaJson(EscritorJson& j, const ContenidoMemoria& m)
 {
     j.Clave("documento");
     j.Texto("memoria");
+    // Sin PDF no se compone ninguna página.
     j.Clave("paginas");
-    j.Entero(PaginasMemoria(m));
+    if (m.paginas)
+        j.Entero(*m.paginas);
+    else
+        j.Nulo();
     Identificacion(j, m);
     Resultados(j, m);
     Tablas(j, m);
@@ -193,4 +246,5 @@ void MiembrosMemoriaJson(EscritorJson& j, const ContenidoMemoria& m)
     Grafico(j, m.graficoCarga);
     Grafico(j, m.graficoCargas);
     j.CierraLista();
+    Anexos(j, m);
 }

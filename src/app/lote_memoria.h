@@ -8,6 +8,7 @@
 
 #include "app/escritor_json.h"
 #include "project/datos_calculo.h"
+#include "ui/memoria/documento_memoria.h"
 
 #include <QString>
 
@@ -25,14 +26,16 @@ struct FalloMemoriaLote {
 struct ContenidoMemoria;
 
 // Calcula en `memoria` la memoria del registro con los textos de la ventana
-// principal y la escribe en el PDF si se da. El registro no cambia. Devuelve el
-// fallo, si lo hay.
+// principal y la identificación del documento, y la escribe en el PDF si se da
+// (solo entonces se componen sus páginas, y `memoria.paginas` dice cuántas). El
+// registro no cambia. Devuelve el fallo, si lo hay.
 std::optional<FalloMemoriaLote> MemoriaLote(const DatosCalculo& d,
                                             const TextosVentanaPrincipal& textos,
                                             const std::optional<QString>& pdf,
-                                            ContenidoMemoria& memoria);
+                                            ContenidoMemoria& memoria,
+                                            const DocumentoMemoria& documento = {});
 
 // Los miembros de la memoria en un objeto JSON ya abierto: "documento",
-// "paginas", la identificación, los datos, las cargas, la clase, las tablas y
-// los gráficos.
+// "paginas" (null si no se escribió el PDF), la identificación, los datos, las cargas, la clase,
+// las tablas y los gráficos.
 void MiembrosMemoriaJson(EscritorJson& j, const ContenidoMemoria& memoria);

@@ -14,7 +14,7 @@ long double FactorApoyoAltura(const DatosCalculo& d)
 
 long double CargaSonda(DatosCalculo& d)
 {
-    d.Fap = FactorApoyoAltura(d); // el Fap del registro queda como estaba
+    d.Fap = FactorApoyoAltura(d); // la sonda escribe su Fap en el registro
     motor::AmbitoFallos ambito;
     long double carga = 0.0L;
     // El texto se descarta: no hace falta redactar el aviso.

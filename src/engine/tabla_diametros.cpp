@@ -5,6 +5,7 @@
 #include "engine/calculo_interno.h"
 #include "engine/catalogo.h"
 #include "engine/fallos.h"
+#include "engine/limite_clase.h"
 #include "project/formato.h"
 
 #include <algorithm>
@@ -90,14 +91,21 @@ TablaDiametros CalculaTablaDiametros(const DatosCalculo& d, long double primera,
     const Cimiento cimiento = CimientoDeBase(d.TipoBase);
 
     for (const EntradaEspesor& e : TablaEspesores()) {
-        if (e.Di.valor() == d.Di)
+        const bool propia = e.Di.valor() == d.Di;
+        if (propia)
             t.columnaActual = t.diametros.size();
-        const Real48 De = e.Di + 2.0L * e.Es;
+        // La columna del tubo del registro es la del registro: su Es, su De y su b.
+        const Real48 Es = propia ? d.Es : e.Es;
+        const Real48 De = propia ? d.De : Real48(e.Di + 2.0L * e.Es);
         t.diametros.push_back(e.Di);
-        t.espesores.push_back(e.Es);
+        t.espesores.push_back(Es);
         t.exteriores.push_back(De);
         if (t.terraplen) {
             t.anchos.emplace_back();
+            continue;
+        }
+        if (propia) {
+            t.anchos.emplace_back(d.b);
             continue;
         }
         try {
@@ -117,20 +125,23 @@ TablaDiametros CalculaTablaDiametros(const DatosCalculo& d, long double primera,
         celdas.reserve(t.diametros.size());
         for (std::size_t columna = 0; columna < t.diametros.size(); ++columna) {
             copia = d;
-            copia.Di = t.diametros[columna];
-            copia.Es = t.espesores[columna];
-            copia.De = t.exteriores[columna];
-            copia.hr = hr;
-            if (t.terraplen)
-                copia.h1r = copia.n * copia.De;
-            else
-                copia.b = *t.anchos[columna];
-            const long double fap = FactorApoyoAltura(copia);
+            long double fap = d.Fap;
+            // La celda del tubo y la altura del registro es el cálculo del
+            // informe: el registro tal cual, con su hr y su Fap.
+            if (t.filaActual != fila || t.columnaActual != columna) {
+                copia.Di = t.diametros[columna];
+                copia.Es = t.espesores[columna];
+                copia.De = t.exteriores[columna];
+                copia.hr = hr;
+                if (!t.terraplen)
+                    copia.b = *t.anchos[columna];
+                fap = FactorApoyoAltura(copia);
+            }
             long double q = 0.0L;
             motor::BorraFallos();
             // El texto se descarta, como en las tablas de resultados.
             motor::CalculaClase(copia, copia.TipoRelleno, fap, q, false);
-            celdas.push_back({TextoCelda(q), ColorCelda(q), q});
+            celdas.push_back(CeldaDeCarga(q));
         }
     }
     return t;
@@ -184,6 +195,42 @@ std::string TextoDiametro(long double Di)
 std::string TextoAnchoColumna(long double b)
 {
     return "b=" + FormatoReal(b) + " m";
+}
+
+std::string TextoEspesorColumna(long double Es)
+{
+    return "e=" + FormatoReal(Es * 1000.0L) + " mm";
+}
+
+std::vector<std::string> EncabezadoColumna(const TablaDiametros& t, std::size_t c)
+{
+    std::vector<std::string> lineas;
+    if (c >= t.diametros.size())
+        return lineas;
+    lineas.push_back(TextoDiametro(t.diametros[c]));
+    if (c < t.anchos.size() && t.anchos[c])
+        lineas.push_back(TextoAnchoColumna(*t.anchos[c]));
+    if (c < t.espesores.size())
+        lineas.push_back(TextoEspesorColumna(t.espesores[c]));
+    return lineas;
+}
+
+std::string TextoCargaDiametro(long double q)
+{
+    return q == 0.0L ? "error" : CifrasCarga(q, 2);
+}
+
+CeldaDiametro CeldaDeCarga(long double q)
+{
+    CeldaDiametro c;
+    c.carga = q;
+    c.color = ColorCelda(q);
+    c.textoCarga = TextoCargaDiametro(q);
+    c.textoClase = TextoClaseCelda(q);
+    c.texto = q == 0.0L ? c.textoCarga : AlineaDerecha(c.textoCarga, 8);
+    if (q != 0.0L && !c.textoClase.empty())
+        c.texto += "   " + c.textoClase;
+    return c;
 }
 
 std::string TextoAltura(long double hr)

@@ -10,13 +10,19 @@
 //   - en zanja y zanja terraplenada, b la anchura que propone el diálogo del
 //     ancho de zanja para ese tubo (AnchoZanjaPropuesto, con el cimiento de
 //     roca si TipoBase es roca y de suelo si no) y el Fap del registro;
-//   - en terraplén, h1r = n·De con el n del registro y el factor
-//     FactorApoyoTerraplen(n, hr, De, clase) de la clase del registro cuando
-//     TipoApoyo es 0 a 2 (A, B, C); con otro TipoApoyo, el Fap del registro;
+//   - en terraplén, el factor FactorApoyoTerraplen(n, hr, De, clase) con el n
+//     del registro y su clase cuando TipoApoyo es 0 a 2 (A, B, C); con otro
+//     TipoApoyo, el Fap del registro;
 //   - lo demás (relleno, base, tráfico, cargas puntual y repartida, h2r) tal
 //     como está en el registro; después CalculaClase(TipoRelleno, factor).
-// El registro no cambia. Texto, color y carga de cada celda son los de las
-// tablas de resultados (TextoCelda, ColorCelda).
+// La columna del tubo del registro (columnaActual, cuando su Di es del
+// catálogo) usa el tubo y la zanja del registro: su Es, su De y su b. Su celda
+// de la altura del registro (filaActual) es el cálculo del informe, el
+// registro tal cual con su hr y su Fap: su carga y su clase son siempre las de
+// CalculaClase(TipoRelleno, Fap) sobre el registro.
+// El registro no cambia. Color y carga de cada celda son los de las tablas de
+// resultados (ColorCelda); sus textos, los de TextoCargaDiametro y
+// TextoClaseCelda.
 
 #include "engine/resultados.h"
 #include "project/datos_calculo.h"
@@ -28,8 +34,24 @@
 #include <vector>
 
 // Celda de la tabla: texto ("   54.97   C 60"... o "error"), color de fondo
-// por la clase y carga de cálculo en kN/m² (0 si el cálculo falló).
-using CeldaDiametro = CeldaResultado;
+// por la clase y carga de cálculo en kN/m² (0 si el cálculo falló), y las dos
+// partes del texto por separado: la carga (TextoCargaDiametro: "54.97", o con
+// las cifras que deciden la clase, "60.0004", cuando con dos decimales sería
+// un límite de clase) y la clase ("C 60"... o nada).
+struct CeldaDiametro {
+    std::string texto;
+    ColorRgb color;
+    long double carga = 0.0L;
+    std::string textoCarga;
+    std::string textoClase;
+};
+
+// La carga de una celda como texto: dos decimales, o las cifras que deciden la
+// clase cuando con dos decimales se confundiría con un límite de clase
+// (CifrasCarga de engine/limite_clase.h); "error" cuando q es 0.
+std::string TextoCargaDiametro(long double q);
+// La celda entera de la carga de cálculo q.
+CeldaDiametro CeldaDeCarga(long double q);
 
 // Intervalo de alturas de relleno por defecto, en metros: 0.5 a 10 de 0.5 en 0.5.
 inline constexpr long double PrimeraAlturaDefecto = 0.5L;
@@ -44,6 +66,7 @@ struct TablaDiametros {
     std::vector<long double> espesores;  // Es mínimo de cada columna, m
     std::vector<long double> exteriores; // De = Di + 2·Es de cada columna, m
     // b empleada en cada columna, m; sin valor en terraplén, que no la usa.
+    // La columna del tubo del registro lleva su b, su Es y su De.
     std::vector<std::optional<long double>> anchos;
     std::vector<long double> alturas; // hr de cada fila, m
     // celdas[fila][columna], una fila por altura y una columna por diámetro.
@@ -100,5 +123,11 @@ std::vector<std::string> CondicionesTablaDiametros(const DatosCalculo& d);
 std::string TextoDiametro(long double Di);
 // Anchura de zanja de una columna: "b=2.118 m".
 std::string TextoAnchoColumna(long double b);
+// Espesor de pared de una columna: "e=92 mm" (milímetros, FormatoReal).
+std::string TextoEspesorColumna(long double Es);
+// Las líneas del encabezado de la columna c: el diámetro, la anchura de zanja
+// que usa (no en terraplén) y el espesor que usa: {"DN 800", "b=2.118 m",
+// "e=92 mm"}. Vacío para una columna que no existe.
+std::vector<std::string> EncabezadoColumna(const TablaDiametros& t, std::size_t c);
 // Altura de una fila: "4.5" (metros, FormatoReal).
 std::string TextoAltura(long double hr);

@@ -16,6 +16,11 @@ std::optional<std::string> Interaccion::DialogoGuardarConExtension(const std::st
     return ruta;
 }
 
+bool Interaccion::DialogoCampos(const std::string&, std::vector<CampoFormulario>&)
+{
+    return true;
+}
+
 Interaccion& Dialogos()
 {
     if (!actual)

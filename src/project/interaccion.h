@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QPrinter;
 
@@ -29,6 +30,12 @@ inline constexpr const char* TituloAtencionImpresora = "Atención";
 // Título de la aplicación (tarea del sistema, caja de error estándar).
 inline constexpr const char* TituloAplicacion = "Cálculo Mecánico Tubos UNE 127 010";
 inline constexpr const char* TextoVersion = "Versión 1.7";
+
+// Un campo de texto de una línea de un formulario: su etiqueta y su valor.
+struct CampoFormulario {
+    std::string etiqueta;
+    std::string valor;
+};
 
 class Interaccion {
 public:
@@ -58,6 +65,12 @@ public:
     // Sin otra cosa, la añade al nombre que devuelve DialogoGuardar.
     virtual std::optional<std::string> DialogoGuardarConExtension(const std::string& filtro,
                                                                   const std::string& extension);
+
+    // Formulario modal con el título dado, un campo de texto por cada uno de
+    // `campos` (con su etiqueta y su valor de partida) y Aceptar y Cancelar.
+    // Con Aceptar deja en `campos` lo escrito y devuelve true; con Cancelar los
+    // deja como estaban y devuelve false. Sin otra cosa, acepta lo que viene.
+    virtual bool DialogoCampos(const std::string& titulo, std::vector<CampoFormulario>& campos);
 
     // Diálogo de impresión (número de copias incluido) sobre la impresora dada;
     // devuelve false si el usuario cancela.

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
@@ -224,3 +225,38 @@ TEST(DialogosQt, GuardarPreguntaPorElFicheroConSuExtension)
 }
 
 } // namespace
+
+TEST(DialogosQt, FormularioDeCamposEscritoTeclaATecla)
+{
+    InteraccionQt qt;
+    std::vector<CampoFormulario> campos = {{"Autor", "Ana"}, {"Código del documento", ""}};
+    {
+        RespuestaModal respuesta([](QWidget* modal) {
+            const QStringList t = TextosDe(*modal);
+            EXPECT_TRUE(t.contains("Autor:")) << t.join('|').toStdString();
+            EXPECT_TRUE(t.contains("Código del documento:"));
+            EXPECT_TRUE(t.contains("Aceptar") && t.contains("Cancelar"));
+            const auto editores = modal->findChildren<QLineEdit*>();
+            ASSERT_EQ(editores.size(), 2);
+            EXPECT_EQ(editores[0]->text(), "Ana");
+            QTest::keyClicks(editores[0], " Gil");
+            QTest::keyClicks(editores[1], "MC-07");
+            for (auto* b : modal->findChildren<QPushButton*>())
+                if (b->text() == "Aceptar")
+                    b->click();
+        });
+        EXPECT_TRUE(qt.DialogoCampos("Identificación de la memoria", campos));
+    }
+    EXPECT_EQ(campos[0].valor, "Ana Gil");
+    EXPECT_EQ(campos[1].valor, "MC-07");
+    {
+        RespuestaModal respuesta([](QWidget* modal) {
+            QTest::keyClicks(modal->findChildren<QLineEdit*>()[1], "X");
+            for (auto* b : modal->findChildren<QPushButton*>())
+                if (b->text() == "Cancelar")
+                    b->click();
+        });
+        EXPECT_FALSE(qt.DialogoCampos("Identificación de la memoria", campos));
+    }
+    EXPECT_EQ(campos[1].valor, "MC-07");
+}

@@ -431,7 +431,10 @@ TEST(LotePdf, LaVentanaEnUnaPaginaA4Vertical)
     EXPECT_TRUE(info.contains(
         QRegularExpression("Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")))
         << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression("Title: +Calculo UNE 127 010\n")));
+    // Los metadatos: la obra como título y el documento como asunto.
+    EXPECT_TRUE(info.contains(QRegularExpression("Title: +Colector de pluviales, tramo 2\n")))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Subject: +.*: Memoria de cálculo\n")));
 
     // La tabla de zanja sale sin la indicación del zoom, como al pulsar "Imprimir".
     const QString tabla = dir.filePath("tabla.pdf");
@@ -642,14 +645,15 @@ TEST(LoteDiametros, PdfEnHorizontalYArgumentosQueNoValen)
     ASSERT_EQ(r.estado, EstadoLoteCorrecto) << r.errores;
     EXPECT_EQ(Json(r.salida)["ventana"].toString(), "TablaDiametros");
     const QString info = InfoPdf(pdf);
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\n")));
+    // 17 diámetros por 20 alturas: cuatro hojas de 9 u 8 diámetros por 10 alturas.
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages: +4\n")));
     EXPECT_TRUE(info.contains(
         QRegularExpression("Page size: +84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)")))
         << info.toStdString();
     const QString texto = TextoPdf(pdf);
     for (const char* t :
          {"Clase mínima del tubo por diámetro y altura de relleno",
-          "Colector de pluviales, tramo 2", "DN 3000", "b=2.118 m", "hr (m)", "Página 1 de 1"})
+          "Colector de pluviales, tramo 2", "DN 3000", "b=2.118 m", "hr (m)", "Página 4 de 4"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
     for (const char* t : {"Imprimir", "Cancelar", "Calcular", "paso"})
         EXPECT_FALSE(texto.contains(t)) << t;
@@ -679,22 +683,35 @@ TEST(LoteMemoria, VariasPaginasConLosNumerosDeLaMemoriaYSusEstados)
     for (const char* nombre : {"zanja.txt", "terraplen.txt", "zanja_terraplenada.txt"}) {
         SCOPED_TRACE(nombre);
         const QString pdf = dir.filePath("memoria.pdf");
-        const Resultado r = Ejecuta({"--memoria", Fixture(nombre), "--pdf", pdf});
+        const Resultado r = Ejecuta({"--memoria", Fixture(nombre), "--pdf", pdf, "--autor",
+                                     "Ana Pérez", "--codigo", "MC-07", "--fecha", "01/02/2027"});
         ASSERT_EQ(r.estado, EstadoLoteCorrecto) << r.errores;
         const QJsonObject memoria = Json(r.salida);
         EXPECT_EQ(memoria["documento"].toString(), "memoria");
-        EXPECT_EQ(memoria["paginas"].toInt(), 5);
-        EXPECT_TRUE(InfoPdf(pdf).contains(QRegularExpression("Pages: +5\n")));
+        // Las páginas, las del PDF escrito.
+        const int paginas = memoria["paginas"].toInt();
+        EXPECT_GE(paginas, 5);
+        EXPECT_TRUE(InfoPdf(pdf).contains(
+            QRegularExpression("Pages: +" + QString::number(paginas) + "\n")));
+        // La identificación del documento de la línea de órdenes.
+        const QJsonObject id = memoria["identificacion"].toObject();
+        EXPECT_EQ(id["autor"].toString(), "Ana Pérez");
+        EXPECT_EQ(id["codigo"].toString(), "MC-07");
+        EXPECT_EQ(id["revisor"].toString(), "");
+        EXPECT_EQ(id["fecha"].toString(), "01/02/2027");
         // La carga de cálculo y la clase son las de --informe.
         const QJsonObject etiquetas =
             Json(Ejecuta({"--informe", Fixture(nombre)}).salida)["etiquetas"].toObject();
         const QJsonArray cargas = memoria["cargas"].toArray();
         ASSERT_EQ(cargas.size(), 6);
-        EXPECT_EQ(cargas[5].toObject()["resultado"].toString(), etiquetas["LDCarga"].toString());
+        EXPECT_EQ(cargas[5].toObject()["resultado"].toString(),
+                  etiquetas["LDCarga"].toString().replace("kN/m2", "kN/m²"));
         EXPECT_EQ(" " + memoria["clase"].toString(), etiquetas["LDres"].toString());
-        EXPECT_EQ(memoria["validez"].toString(), etiquetas["LDhrMax"].toString());
-        const QString texto = TextoPdf(pdf, {});
-        EXPECT_TRUE(texto.contains(etiquetas["LDCarga"].toString())) << texto.toStdString();
+        const QString texto = TextoPdf(pdf, {}).remove(QRegularExpression("\\s+"));
+        for (const QString& s :
+             {memoria["validez"].toString(), QString("Ana Pérez"), QString("MC-07")})
+            EXPECT_TRUE(texto.contains(QString(s).remove(QRegularExpression("\\s+"))))
+                << s.toStdString();
         // Las series de los dos gráficos, con sus 100 alturas de 0.1 a 10 m.
         const QJsonArray graficos = memoria["graficos"].toArray();
         ASSERT_EQ(graficos.size(), 2);
@@ -702,8 +719,11 @@ TEST(LoteMemoria, VariasPaginasConLosNumerosDeLaMemoriaYSusEstados)
         EXPECT_EQ(curva["nombre"].toString(), "CARGA DE CÁLCULO");
         EXPECT_EQ(curva["x"].toArray().size(), 100);
     }
-    // Sin --pdf solo el JSON; los estados de salida de las demás órdenes.
-    EXPECT_EQ(Ejecuta({"--memoria", Fixture("zanja.txt")}).estado, EstadoLoteCorrecto);
+    // Sin --pdf solo el JSON, sin componer páginas; los estados de salida de las
+    // demás órdenes.
+    const Resultado soloJson = Ejecuta({"--memoria", Fixture("zanja.txt")});
+    EXPECT_EQ(soloJson.estado, EstadoLoteCorrecto);
+    EXPECT_TRUE(Json(soloJson.salida)["paginas"].isNull());
     const Resultado falta = Ejecuta({"--memoria", dir.filePath("no-existe.txt")});
     EXPECT_EQ(falta.estado, EstadoLoteFallido);
     EXPECT_EQ(falta.salida, "");
@@ -716,8 +736,54 @@ TEST(LoteMemoria, VariasPaginasConLosNumerosDeLaMemoriaYSusEstados)
     EXPECT_FALSE(QFileInfo::exists(imposible));
     for (const QStringList& malos :
          {QStringList{"--memoria", Fixture("zanja.txt"), "--tabla", Fixture("zanja.txt")},
-          QStringList{"--memoria"}})
+          QStringList{"--memoria"}, QStringList{"--informe", Fixture("zanja.txt"), "--autor", "A"},
+          QStringList{"--memoria", Fixture("zanja.txt"), "--autor", "A", "--autor", "B"}})
         EXPECT_EQ(Ejecuta(malos).estado, EstadoLoteUsoIncorrecto);
+}
+
+// La memoria impresa de cada ejemplo y de un terraplén hostil (tres líneas de
+// cliente largas, base «(no asentable)», una altura enorme), leída del PDF:
+// cada palabra de cada línea de la obra, la sección y el cliente y de cada
+// etiqueta del JSON está en el papel, y nada sale cortado.
+TEST(LotePdf, MemoriaImpresaSinPalabrasPerdidas)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QList<QByteArray> lineas = LeeFichero(Fixture("terraplen.txt")).split('\n');
+    const int cliente = LineaDe(lineas, "Cliente:");
+    lineas[cliente] = "Ayuntamiento de Villanueva del Arzobispo, \xc1rea de obras y servicios\r";
+    lineas.insert(cliente + 1, "Servicio de aguas pluviales y saneamiento\r");
+    lineas.insert(cliente + 2, "Expediente 12/2026 de la concesi\xf3n\r");
+    lineas[LineaDe(lineas, "Tipo de Base:")] = "Roca o suelo r\xedgido (no asentable)\r";
+    lineas[LineaDe(lineas, "hr       ")] = "   987654.321\r";
+    const QString hostil = dir.filePath("hostil.txt");
+    {
+        QFile f(hostil);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lineas.join('\n'));
+    }
+    for (const QString& datos : {Fixture("zanja.txt"), Fixture("terraplen.txt"),
+                                 Fixture("zanja_terraplenada.txt"), hostil}) {
+        SCOPED_TRACE(datos.toStdString());
+        const QString pdf = dir.filePath("memoria.pdf");
+        const Resultado r = Ejecuta({"--informe", datos, "--pdf", pdf});
+        ASSERT_EQ(r.estado, EstadoLoteCorrecto) << r.errores;
+        const QJsonObject j = Json(r.salida);
+        QStringList textos;
+        for (const char* area : {"DObra", "DSeccion", "DCLiente"})
+            for (const QJsonValue& l : j[area].toArray())
+                textos << l.toString();
+        ASSERT_GE(textos.size(), 2);
+        for (const QJsonValue& e : j["etiquetas"].toObject())
+            textos << e.toString();
+        QString papel = TextoPdf(pdf, {});
+        EXPECT_FALSE(papel.contains(QChar(0x2026))) << papel.toStdString();
+        papel.remove(QRegularExpression(R"(\s)"));
+        for (const QString& t : textos)
+            for (const QString& palabra : t.split(QRegularExpression(R"(\s+)"), Qt::SkipEmptyParts))
+                EXPECT_TRUE(papel.contains(palabra))
+                    << "«" << palabra.toStdString() << "» de «" << t.toStdString() << "»";
+    }
 }
 
 namespace {

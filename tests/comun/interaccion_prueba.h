@@ -23,6 +23,10 @@ public:
     std::deque<int> respuestas;                      // para Mensaje y DialogoError
     std::deque<std::optional<std::string>> ficheros; // para DialogoAbrir y DialogoGuardar
     std::deque<bool> impresion;                      // para DialogoImprimir y ConfiguraImpresora
+    // Para DialogoCampos: los valores escritos, o nada para Cancelar; con la
+    // cola vacía se acepta lo que viene. `formularios` anota lo que se mostró.
+    std::deque<std::optional<std::vector<std::string>>> campos;
+    std::vector<std::vector<CampoFormulario>> formularios;
     // Respuesta cuando la cola está vacía; std::nullopt hace fallar la prueba.
     std::optional<int> respuestaPorDefecto;
 
@@ -59,6 +63,20 @@ public:
     {
         llamadas.push_back({"DialogoGuardar", filtro, extension});
         return SiguienteFichero();
+    }
+    bool DialogoCampos(const std::string& titulo, std::vector<CampoFormulario>& c) override
+    {
+        llamadas.push_back({"DialogoCampos", "", titulo});
+        formularios.push_back(c);
+        if (campos.empty())
+            return true;
+        const auto r = campos.front();
+        campos.pop_front();
+        if (!r)
+            return false;
+        for (std::size_t i = 0; i < c.size() && i < r->size(); ++i)
+            c[i].valor = (*r)[i];
+        return true;
     }
     bool DialogoImprimir(QPrinter&) override
     {

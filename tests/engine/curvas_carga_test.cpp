@@ -3,6 +3,7 @@
 #include "engine/carga_relleno.h"
 #include "engine/clase.h"
 #include "engine/curvas_carga.h"
+#include "project/formato.h"
 #include "registro_prueba.h"
 
 #include <gtest/gtest.h>
@@ -155,4 +156,75 @@ TEST(ComparaCargasRelleno, LasDosCargasDeLaRegla)
     const CargasComparadas fallo = ComparaCargasRelleno(d, ArenaArcillosa, 0);
     EXPECT_EQ(fallo.instalacion, 0.0L);
     EXPECT_EQ(fallo.terraplen, 0.0L);
+}
+
+TEST(CurvasCarga, CrucesDeLasTierrasYCambiosDeClase)
+{
+    DatosCalculo d = RegistroZanja();
+    d.De = 0.8L;
+    const CurvasCarga c = CalculaCurvasCarga(d);
+    // Un cruce por cada cambio de la carga que rige, afinado entre sus dos
+    // alturas: a 1 mm a cada lado rige una distinta.
+    std::size_t cambios = 0;
+    for (std::size_t i = 1; i < c.puntos.size(); ++i)
+        cambios += c.puntos[i].rigeTerraplen != c.puntos[i - 1].rigeTerraplen;
+    ASSERT_EQ(c.crucesTierras.size(), cambios);
+    ASSERT_GE(cambios, 1u);
+    for (const CruceTierras& k : c.crucesTierras) {
+        const auto antes = ComparaCargasRelleno(d, d.TipoRelleno, k.hr - 0.001L);
+        const auto despues = ComparaCargasRelleno(d, d.TipoRelleno, k.hr + 0.001L);
+        EXPECT_NE(antes.rigeTerraplen, despues.rigeTerraplen) << double(k.hr);
+        EXPECT_NEAR(double(k.carga), double(antes.instalacion), 0.05);
+        EXPECT_NEAR(double(k.carga), double(antes.terraplen), 0.05);
+    }
+    // Los cambios de clase, contados aparte sobre los puntos.
+    std::vector<long double> alturas;
+    for (std::size_t i = 1; i < c.puntos.size(); ++i)
+        if (ClaseMinima(c.puntos[i].carga) != ClaseMinima(c.puntos[i - 1].carga))
+            alturas.push_back(c.puntos[i].hr);
+    ASSERT_EQ(c.cambiosClase.size(), alturas.size());
+    for (std::size_t i = 0; i < alturas.size(); ++i)
+        EXPECT_EQ(c.cambiosClase[i].hr, alturas[i]);
+    ASSERT_FALSE(alturas.empty());
+    EXPECT_EQ(c.cambiosClase[0].antes, 60); // 0.3 m: el carro pide Clase 90
+    EXPECT_EQ(c.cambiosClase[0].despues, 90);
+    EXPECT_EQ(c.cambiosClase[0].hr, Real48(0.3L).valor());
+    EXPECT_FALSE(HayIndicadores());
+}
+
+TEST(CurvasCarga, AlturasSinTraficoYSinResultado)
+{
+    const auto tramos = [](const std::vector<TramoAlturas>& t) {
+        std::vector<std::string> r;
+        for (const TramoAlturas& x : t)
+            r.push_back(FormatoReal(x.desde) + "-" + FormatoReal(x.hasta) + " " + x.texto);
+        return r;
+    };
+    DatosCalculo d = RegistroZanja();
+    CurvasCarga c = CalculaCurvasCarga(d);
+    EXPECT_EQ(tramos(c.sinTrafico),
+              (std::vector<std::string>{"0.1-0.2 hr < 0.3 m", "4.1-10 hr > 4 m"}));
+    EXPECT_TRUE(c.sinResultado.empty());
+    d.Di = 3.2L;
+    d.De = 3.8L;
+    d.b = 6;
+    EXPECT_EQ(tramos(CalculaCurvasCarga(d).sinTrafico),
+              (std::vector<std::string>{"0.1-0.2 hr < 0.3 m, Di fuera de 0.15–3 m",
+                                        "0.3-4 Di fuera de 0.15–3 m",
+                                        "4.1-10 hr > 4 m, Di fuera de 0.15–3 m"}));
+    d.TipoTrafico = Ninguna;
+    EXPECT_TRUE(CalculaCurvasCarga(d).sinTrafico.empty());
+
+    d = RegistroZanja();
+    d.Fap = 0;
+    c = CalculaCurvasCarga(d);
+    EXPECT_EQ(tramos(c.sinResultado), std::vector<std::string>{"0.1-10 Fap = 0"});
+    for (const PuntoCurvas& p : c.puntos)
+        EXPECT_FALSE(p.calculado);
+    ASSERT_TRUE(c.causaActual);
+    EXPECT_EQ(c.causaActual->breve, "Fap = 0");
+    EXPECT_FALSE(c.intervalo);
+    EXPECT_TRUE(c.cambiosClase.empty());
+    for (const PuntoCurvas& p : CalculaCurvasCarga(RegistroZanja()).puntos)
+        EXPECT_TRUE(p.calculado);
 }

@@ -4,7 +4,10 @@
 #include "engine/ancho_zanja.h"
 #include "engine/apoyo_terraplen.h"
 #include "engine/clase.h"
+#include "engine/catalogo.h"
 #include "engine/tabla_diametros.h"
+#include "comun/fixtures.h"
+#include "project/fichero_prueba.h"
 #include "registro_prueba.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +36,7 @@ CeldaDiametro CeldaDirecta(DatosCalculo d, long double Di, long double Es, long 
     d.h1r = d.n * d.De;
     long double q = 0;
     CalculaClase(d, d.TipoRelleno, fap, q);
-    return {TextoCelda(q), ColorCelda(q), q};
+    return {TextoCelda(q), ColorCelda(q), q, TextoCargaCelda(q), TextoClaseCelda(q)};
 }
 
 void EsperaCelda(const TablaDiametros& t, long double hr, int dn, const CeldaDiametro& esperada)
@@ -133,6 +136,7 @@ TEST(TablaDiametros, ClaseQueNoSeAplicaDaErrorEnTodaLaTabla)
     d.TipoInstalacion = Terraplen;
     d.TipoApoyo = 1; // clase B: n ≤ 0.6
     d.n = 0.7L;
+    d.Fap = 0; // el factor que deja la ventana principal: la celda del registro es la del informe
     const TablaDiametros t = CalculaTablaDiametros(d);
     for (const auto& fila : t.celdas)
         for (const CeldaDiametro& c : fila)
@@ -305,4 +309,144 @@ TEST(TablaDiametros, CondicionesComunesATodasLasCeldas)
     EXPECT_EQ(t[1], "Apoyo clase C   n=0.5");
     d.TipoApoyo = ApoyoManual;
     EXPECT_EQ(CondicionesTablaDiametros(d)[1], "Fap=2.2   n=0.5");
+}
+
+namespace {
+
+// La clase de la celda como la escribe la tabla, a partir del TextoClase del informe.
+std::string ClaseDeCelda(const std::string& textoClase)
+{
+    if (textoClase.rfind(" Clase ", 0) == 0)
+        return "C " + textoClase.substr(7);
+    return {};
+}
+
+// La celda marcada es el cálculo del informe: su carga y su clase.
+void EsperaCeldaDelInforme(const DatosCalculo& d, const std::string& caso)
+{
+    const TablaDiametros t = CalculaTablaDiametros(d);
+    ASSERT_TRUE(t.columnaActual && t.filaActual) << caso;
+    DatosCalculo informe = d;
+    long double C1 = 0;
+    CalculaClase(informe, informe.TipoRelleno, informe.Fap, C1);
+    const CeldaDiametro& c = t.celdas[*t.filaActual][*t.columnaActual];
+    EXPECT_EQ(c.carga, C1) << caso;
+    if (informe.TextoClase == "Error" || C1 == 0) {
+        EXPECT_EQ(c.textoCarga, "error") << caso;
+        EXPECT_EQ(c.textoClase, "") << caso;
+    } else {
+        EXPECT_EQ(c.textoClase, ClaseDeCelda(informe.TextoClase)) << caso;
+    }
+    // La columna lleva y muestra la b y el espesor del registro.
+    EXPECT_EQ(t.espesores[*t.columnaActual], d.Es.valor()) << caso;
+    EXPECT_EQ(t.exteriores[*t.columnaActual], d.De.valor()) << caso;
+    if (d.TipoInstalacion != Terraplen) {
+        EXPECT_EQ(t.anchos[*t.columnaActual], std::optional<long double>(d.b.valor())) << caso;
+    }
+}
+
+} // namespace
+
+TEST(TablaDiametros, LaCeldaMarcadaEsLaDelInformeEnCadaFicheroDeEjemplo)
+{
+    for (const char* nombre :
+         {"app/datos/zanja.txt", "app/datos/terraplen.txt", "app/datos/zanja_terraplenada.txt",
+          "project/datos/registro_pequeno.txt"}) {
+        DatosCalculo d;
+        VentanaFicheroPrueba ventana(d);
+        InteraccionPrueba dialogos;
+        dialogos.respuestaPorDefecto = ResultadoOk;
+        ASSERT_EQ(LeeDatos(d, ventana, RutaFixture(nombre)), ResultadoFichero::Correcto) << nombre;
+        if (EspesorMinimo(d.Di) == 0)
+            continue;
+        // A la hr del fichero y a otras alturas de la tabla: la de zanja a 3 m
+        // daba "97.75 C 135" contra "Clase 90, 62.457" del informe.
+        for (const long double hr : {d.hr.valor(), 0.5L, 3.0L, 7.5L}) {
+            d.hr = hr;
+            EsperaCeldaDelInforme(d, std::string(nombre) + " hr " + std::to_string(double(hr)));
+        }
+    }
+}
+
+TEST(TablaDiametros, LaCeldaMarcadaEsLaDelInformeEnRegistrosGenerados)
+{
+    int casos = 0;
+    for (const std::uint8_t instalacion : {Zanja, Terraplen, ZanjaTerraplenada})
+        for (const long double Di : {0.3L, 0.6L, 2.0L})
+            for (const long double masEs : {0.0L, 0.013L})
+                for (const long double hr : {0.5L, 3.0L, 7.5L})
+                    for (const int variante : {0, 1, 2, 3}) {
+                        DatosCalculo d = RegistroZanja();
+                        d.TipoInstalacion = instalacion;
+                        d.Di = Di;
+                        d.Es = Real48(EspesorMinimo(Di)) + masEs; // también fuera del catálogo
+                        d.De = d.Di + 2.0L * d.Es;
+                        d.hr = hr;
+                        d.TipoTrafico = static_cast<std::uint8_t>(variante);
+                        d.b = d.De + 0.3L + 0.4L * variante; // ni la propuesta ni holgada
+                        d.Fap = variante % 2 ? 1.5L : 2.2L;  // también un Fap escrito a mano
+                        d.h2r = 0.4L * variante;
+                        if (variante == 2) {
+                            d.qp = 5;
+                            d.D = 1;
+                            d.qs = 1;
+                        }
+                        if (instalacion == Terraplen) {
+                            d.n = 0.3L + 0.2L * variante; // 0.9 no vale para B ni C
+                            d.TipoApoyo = static_cast<std::uint8_t>(variante % 3);
+                            // El factor que deja la ventana principal, o uno a mano.
+                            d.Fap = variante == 3 ? Real48(2.5L)
+                                                  : Real48(FactorApoyoTerraplen(d.n, d.hr, d.De,
+                                                                                d.TipoApoyo + 1));
+                            if (variante == 3)
+                                d.TipoApoyo = ApoyoManual;
+                        }
+                        EsperaCeldaDelInforme(d, "caso " + std::to_string(++casos));
+                    }
+    // Un cálculo que falla (Fap 0 en zanja) marca "error", como el informe.
+    DatosCalculo fallo = RegistroZanja();
+    fallo.Fap = 0;
+    EsperaCeldaDelInforme(fallo, "Fap 0");
+}
+
+TEST(TablaDiametros, EncabezadosConLaAnchuraYElEspesorDeCadaColumna)
+{
+    DatosCalculo d = RegistroZanja(); // DN 600 de 75 mm en una zanja de 1 m
+    d.Es = 0.08L;
+    d.De = 0.76L;
+    const TablaDiametros t = CalculaTablaDiametros(d);
+    EXPECT_EQ(EncabezadoColumna(t, ColumnaDN(600)),
+              (std::vector<std::string>{"DN 600", "b=1 m", "e=80 mm"}));
+    const auto dn800 = EncabezadoColumna(t, ColumnaDN(800));
+    ASSERT_EQ(dn800.size(), 3u);
+    EXPECT_EQ(dn800[1], TextoAnchoColumna(*t.anchos[ColumnaDN(800)]));
+    EXPECT_EQ(dn800[2], "e=92 mm");
+    EXPECT_TRUE(EncabezadoColumna(t, 17).empty());
+
+    d.TipoInstalacion = Terraplen;
+    EXPECT_EQ(EncabezadoColumna(CalculaTablaDiametros(d), ColumnaDN(150)),
+              (std::vector<std::string>{"DN 150", "e=22 mm"}));
+}
+
+TEST(TablaDiametros, UnaCargaQueSeRedondeaAUnLimiteLlevaLasCifrasQueDecidenSuClase)
+{
+    struct Caso {
+        long double q;
+        const char *carga, *clase;
+    };
+    const Caso casos[] = {
+        {60.0004L, "60.0004", "C 90"}, // con dos decimales sería "60.00 C 90"
+        {59.996L, "59.996", "C 60"},   // "60.00 C 60"
+        {60, "60.00", "C 60"},         // el límite es de su clase
+        {135.004L, "135.004", "C 180"}, {180.001L, "180.001", ""},
+        {54.973L, "54.97", "C 60"},     {0, "error", ""},
+    };
+    for (const Caso& c : casos) {
+        const CeldaDiametro celda = CeldaDeCarga(Real48(c.q));
+        EXPECT_EQ(celda.textoCarga, c.carga);
+        EXPECT_EQ(celda.textoClase, c.clase) << c.carga;
+        EXPECT_EQ(celda.color, ColorCelda(Real48(c.q)));
+    }
+    EXPECT_EQ(CeldaDeCarga(Real48(60.0004L)).texto, " 60.0004   C 90");
+    EXPECT_EQ(CeldaDeCarga(Real48(54.973L)).texto, TextoCelda(Real48(54.973L)));
 }

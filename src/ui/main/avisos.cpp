@@ -14,3 +14,9 @@ void CompruebaB(DatosCalculo& d)
     if (const auto pregunta = PreguntaAvisoB(d))
         d.AvisoB = Mensaje(*pregunta, TituloAviso, MensajeSiNo) == ResultadoSi;
 }
+
+void CompruebaTrafico(const DatosCalculo& d, bool& activado)
+{
+    if (const auto pregunta = PreguntaAvisoTrafico(d, activado))
+        activado = Mensaje(*pregunta, TituloAviso, MensajeSiNo) == ResultadoSi;
+}

@@ -8,3 +8,6 @@
 
 void CompruebaEs(DatosCalculo& d);
 void CompruebaB(DatosCalculo& d);
+// El aviso de tráfico sin calcular ("Calcular"): como los anteriores, con su
+// bandera en `activado` (la del modelo de la ventana principal).
+void CompruebaTrafico(const DatosCalculo& d, bool& activado);

@@ -60,6 +60,11 @@ public:
     void PonVista(VistaModelo* vista) { vista_ = vista; }
     DatosCalculo& Registro() { return d_; }
 
+    // El aviso de tráfico sin calcular de "Calcular" está activado: desde que
+    // se crea la ventana hasta que se contesta "No", y otra vez tras "&Limpiar
+    // Datos", como los avisos del registro. Abrir un fichero no lo cambia.
+    bool AvisoTrafico = true;
+
     // --- Campos ---
     const std::string& Texto(Campo campo) const { return m_.textos[Indice(campo)]; }
     // Escribe el texto del campo; su manejador corre si el texto cambia.

@@ -12,6 +12,7 @@ void EjecutaCalcular(ModeloPrincipal& modelo, QWidget* dueno)
     DatosCalculo& d = modelo.Registro();
     CompruebaEs(d);
     CompruebaB(d);
+    CompruebaTrafico(d, modelo.AvisoTrafico);
     TCalculos informe(modelo.TextosMemoria(), d, dueno);
     informe.exec();
 }

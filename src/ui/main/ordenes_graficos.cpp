@@ -9,6 +9,7 @@
 #include "ui/results/grafico_cargas.h"
 
 #include <QAction>
+#include <QDate>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -20,8 +21,29 @@ void EjecutaGraficoCargas(TForm1& ventana)
     grafico.exec();
 }
 
+std::optional<DocumentoMemoria> PideDocumentoMemoria()
+{
+    DocumentoMemoria documento = DocumentoGuardado();
+    documento.fecha = QDate::currentDate().toString("dd/MM/yyyy").toStdString();
+    std::vector<CampoFormulario> campos;
+    const std::vector<std::string> valores = CamposDocumento(documento);
+    for (std::size_t i = 0; i < valores.size(); ++i)
+        campos.push_back({NombresCamposDocumento()[i], valores[i]});
+    if (!Dialogos().DialogoCampos(TituloDocumentoMemoria, campos))
+        return std::nullopt;
+    std::vector<std::string> escritos;
+    for (const CampoFormulario& c : campos)
+        escritos.push_back(c.valor);
+    documento = DocumentoDeCampos(escritos);
+    GuardaDocumento(documento);
+    return documento;
+}
+
 std::optional<std::string> EjecutaMemoriaPdf(TForm1& ventana)
 {
+    const std::optional<DocumentoMemoria> documento = PideDocumentoMemoria();
+    if (!documento)
+        return std::nullopt;
     std::optional<std::string> ruta =
         Dialogos().DialogoGuardarConExtension(FiltroMemoriaPdf, ExtensionMemoriaPdf);
     if (!ruta || ruta->empty())
@@ -30,7 +52,8 @@ std::optional<std::string> EjecutaMemoriaPdf(TForm1& ventana)
         *ruta += std::string(".") + ExtensionMemoriaPdf;
     std::optional<std::string> fallo;
     try {
-        fallo = EscribeMemoriaPdf(CalculaMemoria(Datos(), ventana.Modelo().TextosMemoria()),
+        fallo = EscribeMemoriaPdf(CalculaMemoria(Datos(), ventana.Modelo().TextosMemoria(),
+                                                 QDate::currentDate(), *documento),
                                   QString::fromStdString(*ruta));
     } catch (const ErrorComaFlotante& e) {
         Dialogos().ErrorEstandar(e.what());

@@ -4,6 +4,8 @@
 // gráficos, modal; "Memoria en &PDF..." pide el nombre de un PDF y escribe en
 // él la memoria de cálculo completa.
 
+#include "ui/memoria/documento_memoria.h"
+
 #include <optional>
 #include <string>
 
@@ -21,7 +23,16 @@ inline constexpr const char* ExtensionMemoriaPdf = "pdf";
 // le siguen la ruta y el motivo.
 inline constexpr const char* TextoFalloMemoriaPdf = "No se pudo escribir la memoria en ";
 
-// "Memoria en &PDF...": el diálogo de guardar y, con una ruta confirmada, la
+// Título del formulario de la identificación del documento de la memoria.
+inline constexpr const char* TituloDocumentoMemoria = "Identificación de la memoria";
+
+// El formulario de la identificación del documento (autor, revisor, fecha,
+// revisión y código), con lo último que se dio y la fecha de hoy; lo aceptado
+// se recuerda para la próxima vez. Nada si se cancela.
+std::optional<DocumentoMemoria> PideDocumentoMemoria();
+
+// "Memoria en &PDF...": el formulario de la identificación del documento, el
+// diálogo de guardar y, con una ruta confirmada, la
 // memoria del registro y de los textos de la ventana en ese PDF; si falla, el
 // mensaje de fallo. El registro no cambia. Devuelve la ruta escrita, o nada.
 std::optional<std::string> EjecutaMemoriaPdf(TForm1& ventana);

@@ -1,6 +1,7 @@
 #include "ui/main/textos_principal.h"
 
 #include "engine/avisos_tubo.h"
+#include "engine/limites_metodo.h"
 #include "engine/cargas.h"
 #include "engine/catalogo.h"
 #include "engine/rellenos.h"
@@ -38,4 +39,12 @@ std::optional<std::string> PreguntaAvisoB(const DatosCalculo& d)
     if (!resguardo || !d.AvisoB)
         return std::nullopt;
     return TextoAvisoResguardo(*resguardo) + " ¿Quiere mantener activado este aviso?";
+}
+
+std::optional<std::string> PreguntaAvisoTrafico(const DatosCalculo& d, bool activado)
+{
+    const auto aviso = AvisoTraficoInseguro(d);
+    if (!aviso || !activado)
+        return std::nullopt;
+    return *aviso + " ¿Quiere mantener activado este aviso?";
 }

@@ -26,3 +26,7 @@ std::optional<std::string> PreguntaAvisoEs(const DatosCalculo& d);
 
 // Pregunta del aviso de resguardo lateral en la zanja, si hay que hacerla.
 std::optional<std::string> PreguntaAvisoB(const DatosCalculo& d);
+
+// Pregunta del aviso de tráfico sin calcular (vehículo elegido con hr < 0.3 m
+// o Di fuera de las tablas de tráfico), si el aviso sigue activado.
+std::optional<std::string> PreguntaAvisoTrafico(const DatosCalculo& d, bool activado);

@@ -141,8 +141,12 @@ void TForm1::UneMenus()
 {
     DatosCalculo& d = Datos();
     connect(Abrir, &QAction::triggered, this, [this, &d] { AbreFicheroDatos(d, modelo_); });
-    connect(LimpiarDatos1, &QAction::triggered, this,
-            [this, &d] { Protegido([&] { LimpiaDatos(d, modelo_); }); });
+    connect(LimpiarDatos1, &QAction::triggered, this, [this, &d] {
+        Protegido([&] {
+            if (LimpiaDatos(d, modelo_))
+                modelo_.AvisoTrafico = true;
+        });
+    });
     connect(Guardar, &QAction::triggered, this, [this, &d] { GuardaFicheroDatos(d, modelo_); });
     connect(Guardarcomo1, &QAction::triggered, this,
             [this, &d] { GuardaFicheroDatosComo(d, modelo_); });

@@ -74,3 +74,27 @@ std::vector<TrozoColocado> ColocaLinea(const Caja& franja, const QStringList& tr
     }
     return colocados;
 }
+
+int AnchoColocado(const QStringList& trozos, int margen, const MedidaTextoFn& medida,
+                  const InicioPantallaFn& inicioPantalla)
+{
+    int x = margen;
+    bool trasBlancos = false;
+    for (qsizetype i = 0; i < trozos.size(); ++i) {
+        if (trasBlancos && inicioPantalla)
+            x = std::max(x, margen + inicioPantalla(i));
+        x += medida(trozos[i]).width();
+        trasBlancos = trozos[i].trimmed().isEmpty();
+    }
+    return x;
+}
+
+std::vector<std::size_t> RepartoIgual(std::size_t n, std::size_t maximo)
+{
+    maximo = std::max<std::size_t>(1, maximo);
+    const std::size_t grupos = std::max<std::size_t>(1, (n + maximo - 1) / maximo);
+    std::vector<std::size_t> r;
+    for (std::size_t i = 0; i < grupos; ++i)
+        r.push_back(n / grupos + (i < n % grupos ? 1 : 0));
+    return r;
+}

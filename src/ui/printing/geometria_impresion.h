@@ -78,3 +78,15 @@ using InicioPantallaFn = std::function<int(qsizetype indice)>;
 std::vector<TrozoColocado> ColocaLinea(const Caja& franja, const QStringList& trozos, int margen,
                                        const MedidaTextoFn& medida,
                                        const InicioPantallaFn& inicioPantalla = {});
+
+// Dónde acaba, contado desde el borde izquierdo de la franja, la línea que
+// ColocaLinea colocaría con esos trozos si la franja no tuviera fin.
+int AnchoColocado(const QStringList& trozos, int margen, const MedidaTextoFn& medida,
+                  const InicioPantallaFn& inicioPantalla = {});
+
+// Reparto de una tabla larga en páginas: `n` filas (o columnas) en el menor
+// número de grupos seguidos de `maximo` como mucho, de tamaños que difieren a lo
+// sumo en uno (los primeros, los mayores), para que ninguna página quede casi
+// vacía: los tamaños de los grupos, en orden. n 0 da un grupo vacío; maximo 0
+// cuenta como 1.
+std::vector<std::size_t> RepartoIgual(std::size_t n, std::size_t maximo);

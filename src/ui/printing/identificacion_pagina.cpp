@@ -8,6 +8,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -156,4 +157,62 @@ void DibujaIdentificacion(QPainter& pintor, const QRect& pagina, const QRect& co
     pintor.drawLine(izquierda, rayaPie, izquierda + ancho - 1, rayaPie);
     linea(rayaPie + f.hueco / 2, id.pie, id.version, id.TextoPagina());
     pintor.restore();
+}
+
+QRect ContenidoEntreBordes(const QPaintDevice& dispositivo, const QRect& pagina,
+                           const QRect& ventana, const IdentificacionPagina& id)
+{
+    const int lineasCabecera = id.tabla.isEmpty() ? 1 : 2;
+    // Las franjas de 8 puntos sin reducir: la página entera les da sitio.
+    const Franjas f = Medidas(dispositivo, pagina.height(), pagina.height(), lineasCabecera);
+    const int cabecera = lineasCabecera * f.alto + 2 * f.hueco;
+    const int pie = f.alto + 2 * f.hueco;
+    return QRect(ventana.left(), pagina.top() + cabecera, ventana.width(),
+                 std::max(0, pagina.height() - cabecera - pie));
+}
+
+int DibujaEncabezado(QPainter& pintor, const QRect& caja, const IdentificacionPagina& id)
+{
+    QPaintDevice* dispositivo = pintor.device();
+    if (!dispositivo || caja.width() <= 0 || id.encabezado.isEmpty())
+        return 0;
+    // Título a 11 puntos y condiciones a 8; si no caben en el alto, todo menor
+    // hasta 7 puntos las condiciones, y por debajo de eso se parten en más líneas.
+    const int dpi = dispositivo->logicalDpiY();
+    auto fuente = [dpi](double puntos, bool negrita) {
+        QFont f("Arial");
+        f.setPixelSize(std::max(1, static_cast<int>(dpi * puntos / 72)));
+        f.setBold(negrita);
+        return f;
+    };
+    auto alto = [&](double puntosTitulo, double puntos) {
+        int total = 0;
+        for (qsizetype i = 0; i < id.encabezado.size(); ++i) {
+            const QFontMetrics m(fuente(i == 0 ? puntosTitulo : puntos, i == 0), dispositivo);
+            total += m.boundingRect(QRect(0, 0, caja.width(), 100000), Qt::TextWordWrap,
+                                    id.encabezado[i])
+                         .height();
+        }
+        return total;
+    };
+    double titulo = 11, puntos = 8;
+    while (puntos > 7 && alto(titulo, puntos) + dpi / 12 > caja.height()) {
+        titulo -= 0.5;
+        puntos -= 0.25;
+    }
+    pintor.save();
+    pintor.setPen(Qt::black);
+    int y = caja.top() + dpi / 24;
+    for (qsizetype i = 0; i < id.encabezado.size(); ++i) {
+        const QFont f = fuente(i == 0 ? titulo : puntos, i == 0);
+        pintor.setFont(f);
+        const QFontMetrics m(f, dispositivo);
+        const QRect r = m.boundingRect(QRect(caja.left(), y, caja.width(), 100000),
+                                       Qt::TextWordWrap, id.encabezado[i]);
+        pintor.drawText(QRect(caja.left(), y, caja.width(), r.height()),
+                        Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, id.encabezado[i]);
+        y += r.height();
+    }
+    pintor.restore();
+    return y - caja.top();
 }

@@ -8,7 +8,11 @@
 //             ─────────────────────────────────────────────────────────────
 //             (contenido)
 //             ─────────────────────────────────────────────────────────────
-//   pie:      Cálculo mecánico de tubos UNE 127 010   Versión 1.7   Página n
+//   pie:      Cálculo mecánico de tubos UNE 127 010   Versión 1.7   Página n de m
+//
+// En la impresión de ventanas la cabecera va arriba de la página y el pie abajo
+// (ContenidoEntreBordes), y bajo la cabecera, si la identificación lo lleva, el
+// título y las condiciones del documento (DibujaEncabezado).
 //
 // El contenido se calcula sin ventanas (IdentificacionDe) y se dibuja con
 // DibujaIdentificacion sobre cualquier QPainter: la impresión de ventanas, la
@@ -20,20 +24,26 @@
 #include <QDate>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
 class QPainter;
+class QPaintDevice;
 
 // Textos fijos de la identificación.
 inline constexpr const char* TextoSinGuardar = "sin guardar";
 inline constexpr const char* TextoPiePagina = "Cálculo mecánico de tubos UNE 127 010";
 
 struct IdentificacionPagina {
-    QString obra;    // primera línea del texto de la obra (puede estar vacía)
-    QString fichero; // nombre del fichero de datos, sin carpeta, o TextoSinGuardar
-    QString fecha;   // dd/mm/aaaa
-    QString tabla;   // línea de las tablas de resultados; vacía en la memoria
+    QString obra;      // primera línea del texto de la obra (puede estar vacía)
+    QString fichero;   // nombre del fichero de datos, sin carpeta, o TextoSinGuardar
+    QString fecha;     // dd/mm/aaaa
+    QString tabla;     // línea de las tablas de resultados; vacía en la memoria
+    QString documento; // qué documento es ("Tabla de clases"...): asunto del PDF
+    // Título y condiciones que la página impresa lleva bajo la cabecera, sobre
+    // el contenido (las tablas de resultados); vacío si no lleva.
+    QStringList encabezado;
     QString pie = QString::fromUtf8(TextoPiePagina);
     QString version = QString::fromUtf8("Versión 1.7");
     int pagina = 1;
@@ -62,3 +72,13 @@ IdentificacionPagina IdentificacionDe(const DatosCalculo& d, const std::string& 
 // la resolución del dispositivo (8 puntos), y se reduce si la franja es estrecha.
 void DibujaIdentificacion(QPainter& pintor, const QRect& pagina, const QRect& contenido,
                           const IdentificacionPagina& id);
+
+// Rectángulo del contenido para que la cabecera quede arriba de `pagina` y el
+// pie abajo (con la letra de 8 puntos del dispositivo), a lo ancho de `ventana`.
+QRect ContenidoEntreBordes(const QPaintDevice& dispositivo, const QRect& pagina,
+                           const QRect& ventana, const IdentificacionPagina& id);
+
+// Dibuja las líneas de `id.encabezado` (la primera, el título, en negrita y
+// mayor) en `caja`, de arriba abajo, cada una reducida o partida en palabras
+// para que quepa a lo ancho; devuelve el alto ocupado.
+int DibujaEncabezado(QPainter& pintor, const QRect& caja, const IdentificacionPagina& id);

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <QWindow>
 
@@ -52,14 +53,20 @@ bool FondoPropioDistinto(const QLabel& etiqueta, const QWidget& ventana)
            etiqueta.palette().color(QPalette::Window) != ventana.palette().color(QPalette::Window);
 }
 
+QString TextoEnPapel(const QLabel& etiqueta)
+{
+    const QVariant papel = etiqueta.property(PropiedadTextoPapel);
+    return papel.isValid() ? papel.toString() : etiqueta.text();
+}
+
 // Líneas en que la pantalla reparte el texto de la etiqueta: con ajuste de
 // líneas, las de su composición en el ancho de la etiqueta con su fuente de
 // pantalla, sin separar un número de su unidad; sin él, una por renglón del texto.
 QStringList LineasPantalla(const QLabel& etiqueta)
 {
     if (!etiqueta.wordWrap())
-        return etiqueta.text().split(QLatin1Char('\n'));
-    const QStringList renglones = UneValorYUnidad(etiqueta.text()).split(QLatin1Char('\n'));
+        return TextoEnPapel(etiqueta).split(QLatin1Char('\n'));
+    const QStringList renglones = UneValorYUnidad(TextoEnPapel(etiqueta)).split(QLatin1Char('\n'));
     QStringList lineas;
     QTextOption opcion;
     opcion.setWrapMode(QTextOption::WordWrap);
@@ -87,36 +94,164 @@ struct Reparto {
     InicioPantallaFn inicioPantalla;
 };
 
+// Letra más pequeña a la que se reduce en papel un texto que no cabe en su
+// caja: 7 puntos a la resolución del dispositivo (o la suya, si ya es menor).
+double AlturaMinima(const Lienzo& lienzo, const QFont& fuente)
+{
+    const double h0 = AlturaCaracter(fuente);
+    const QPaintDevice* d = lienzo.Dispositivo();
+    const double minima = d ? d->logicalDpiY() * 7.0 / 72.0 : h0;
+    return std::min(h0, minima);
+}
+
+// Líneas de un texto partidas en los blancos para que cada una quepa en
+// `ancho` con la fuente del lienzo; una palabra que no cabe sola va en su línea.
+QStringList PartePorPalabras(const Lienzo& lienzo, const QStringList& renglones, int ancho)
+{
+    QStringList lineas;
+    for (const QString& renglon : renglones) {
+        const QStringList palabras = renglon.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QString actual;
+        for (const QString& palabra : palabras) {
+            const QString probada = actual.isEmpty() ? palabra : actual + ' ' + palabra;
+            if (actual.isEmpty() || lienzo.MedidaTexto(probada).width() <= ancho)
+                actual = probada;
+            else {
+                lineas << actual;
+                actual = palabra;
+            }
+        }
+        lineas << actual;
+    }
+    return lineas;
+}
+
+// Ancho que ocupa una línea colocada como la coloca TextoEnCaja, margen incluido.
+int AnchoLinea(const Lienzo& lienzo, const QString& linea, int margen, const Reparto& r)
+{
+    return AnchoColocado(
+        TrozosTexto(linea), margen, [&lienzo](const QString& t) { return lienzo.MedidaTexto(t); },
+        r.inicioPantalla);
+}
+
+// true si todas las líneas caben en la caja con la fuente del lienzo: cada una
+// a lo ancho y todas, una debajo de otra, a lo alto (la primera sale siempre).
+bool Caben(const Lienzo& lienzo, const Caja& caja, const QStringList& lineas, int margen,
+           const std::function<Reparto(const QString&)>& reparto)
+{
+    const int ancho = caja.R - caja.L;
+    int alto = 0;
+    for (const QString& linea : lineas) {
+        const Reparto r = reparto(linea);
+        QString valor = linea;
+        while (valor.endsWith(QLatin1Char(' ')))
+            valor.chop(1);
+        const int w = r.derecha ? Trunc(1.1 * lienzo.MedidaTexto(valor).width())
+                                : AnchoLinea(lienzo, linea, margen, r);
+        if (w > ancho)
+            return false;
+        alto += lienzo.MedidaTexto(linea).height();
+    }
+    return lineas.size() <= 1 || margen + alto <= caja.B - caja.T;
+}
+
+// Recorta la línea por la derecha y le pone "…" hasta que quepa en `ancho`.
+QString ConPuntos(const Lienzo& lienzo, QString linea, int ancho)
+{
+    const QString puntos = QString(QChar(0x2026));
+    while (!linea.isEmpty() && lienzo.MedidaTexto(linea + puntos).width() > ancho)
+        linea.chop(1);
+    while (linea.endsWith(QLatin1Char(' ')))
+        linea.chop(1);
+    return linea + puntos;
+}
+
 // Imprime las líneas en franjas de su alto, una debajo de otra desde arriba de
-// la caja, con la fuente de impresora ya puesta. La primera sale siempre; las
-// demás solo si caben enteras en la caja.
-void ImprimeLineas(Lienzo& lienzo, const Caja& caja, const QStringList& lineas, double escala,
+// la caja, con la fuente de impresora ya puesta. Un texto que no cabe en su
+// caja se ajusta: primero con letra menor, hasta AlturaMinima; si aún no cabe,
+// partido en palabras dentro de la caja; y solo si tampoco, cortado a la vista
+// con "…" (la última línea que cabe y cada palabra que no cabe sola).
+void ImprimeLineas(Lienzo& lienzo, const Caja& caja, const QStringList& lineasPantalla,
+                   const QStringList& renglones, double escala,
                    const std::function<Reparto(const QString&)>& reparto)
 {
     const int m = MargenTexto(escala);
+    const QFont inicial = lienzo.Fuente();
+    const double h0 = AlturaCaracter(inicial);
+    const double hMin = AlturaMinima(lienzo, inicial);
+    const auto alturas = [&] {
+        std::vector<double> h{h0};
+        while (h.back() * 0.95 > hMin)
+            h.push_back(h.back() * 0.95);
+        if (h.back() > hMin)
+            h.push_back(hMin);
+        return h;
+    }();
+    const auto sinPantalla = [&reparto](const QString& linea) {
+        Reparto r = reparto(linea);
+        r.inicioPantalla = {};
+        return r;
+    };
+
+    QStringList lineas = lineasPantalla;
+    std::function<Reparto(const QString&)> usado = reparto;
+    bool cabe = false;
+    for (const double h : alturas) {
+        lienzo.PonFuente(h == h0 ? inicial : ConAlturaCaracter(inicial, h));
+        if ((cabe = Caben(lienzo, caja, lineas, m, reparto)))
+            break;
+    }
+    if (!cabe) {
+        usado = sinPantalla;
+        for (const double h : alturas) {
+            lienzo.PonFuente(h == h0 ? inicial : ConAlturaCaracter(inicial, h));
+            lineas = PartePorPalabras(lienzo, renglones, caja.R - caja.L - 2 * m);
+            if ((cabe = Caben(lienzo, caja, lineas, m, sinPantalla)))
+                break;
+        }
+    }
+    if (!cabe) {
+        // A la letra mínima: las líneas que caben, la última con "…", y cada
+        // palabra que no cabe sola, cortada con "…".
+        QStringList cortadas;
+        int alto = 0;
+        for (qsizetype j = 0; j < lineas.size(); ++j) {
+            const int lh = lienzo.MedidaTexto(lineas[j]).height();
+            if (j > 0 && m + alto + lh > caja.B - caja.T) {
+                if (!cortadas.isEmpty())
+                    cortadas.back() =
+                        ConPuntos(lienzo, cortadas.back() + ' ', caja.R - caja.L - 2 * m);
+                break;
+            }
+            QString linea = lineas[j];
+            if (lienzo.MedidaTexto(linea).width() > caja.R - caja.L - 2 * m)
+                linea = ConPuntos(lienzo, linea, caja.R - caja.L - 2 * m);
+            cortadas << linea;
+            alto += lh;
+        }
+        lineas = cortadas;
+    }
+
     int arriba = caja.T;
     for (qsizetype j = 0; j < lineas.size(); ++j) {
         const QString& linea = lineas[j];
         const int lh = lienzo.MedidaTexto(linea).height();
         if (j > 0 && arriba + m + lh > caja.B)
             break;
-        const Reparto r = reparto(linea);
+        const Reparto r = usado(linea);
         Caja franja{caja.L, arriba, caja.R, arriba + lh};
         if (r.derecha) {
             QString valor = linea;
             while (valor.endsWith(QLatin1Char(' ')))
                 valor.chop(1);
-            franja.L = caja.R - Trunc(1.1 * lienzo.MedidaTexto(valor).width());
+            franja.L = std::max(caja.L, caja.R - Trunc(1.1 * lienzo.MedidaTexto(valor).width()));
         }
-        if (r.ensancha) {
-            int ancho = 0;
-            for (const QString& trozo : TrozosTexto(linea))
-                ancho += lienzo.MedidaTexto(trozo).width();
-            franja.R = std::max(franja.R, franja.L + m + ancho);
-        }
+        if (r.ensancha)
+            franja.R = std::max(franja.R, franja.L + AnchoLinea(lienzo, linea, m, r));
         TextoEnCaja(lienzo, franja, linea, escala, r.inicioPantalla);
         arriba += lh;
     }
+    lienzo.PonFuente(inicial);
 }
 
 void ImprimeEtiqueta(const QLabel& etiqueta, const QWidget& ventana, const Caja& caja,
@@ -127,26 +262,37 @@ void ImprimeEtiqueta(const QLabel& etiqueta, const QWidget& ventana, const Caja&
     lienzo.PonFuente(FuenteImpresora(etiqueta.font(), e.escala));
     const QFontMetrics pantalla(etiqueta.font(), &etiqueta);
     const bool derecha = etiqueta.alignment() & Qt::AlignRight;
-    ImprimeLineas(lienzo, caja, LineasPantalla(etiqueta), e.escala, [&](const QString& linea) {
-        Reparto r;
-        r.derecha = derecha;
-        r.ensancha = true;
-        const QStringList trozos = TrozosTexto(linea);
-        r.inicioPantalla = [&pantalla, trozos, escala = e.escala](qsizetype indice) {
-            return Trunc(escala *
-                         pantalla.horizontalAdvance(trozos.mid(0, indice).join(QString())));
-        };
-        return r;
-    });
+    QStringList lineas = LineasPantalla(etiqueta);
+    // En un texto que la pantalla parte en varias líneas, la última palabra de
+    // una línea que no es la última, tras una racha de blancos, va pegada a lo
+    // anterior: sigue en la frase que continúa debajo ("Arenas y" sobre
+    // "gravas"), sin quedar sola en el borde, junto a la columna de al lado.
+    static const QRegularExpression sueltaAlFinal(QStringLiteral("^(.*\\S) {2,}(\\S+ *)$"));
+    if (etiqueta.wordWrap())
+        for (qsizetype j = 0; j + 1 < lineas.size(); ++j)
+            lineas[j].replace(sueltaAlFinal, QStringLiteral("\\1 \\2"));
+    ImprimeLineas(lienzo, caja, lineas, TextoEnPapel(etiqueta).split(QLatin1Char('\n')), e.escala,
+                  [&](const QString& linea) {
+                      Reparto r;
+                      r.derecha = derecha;
+                      r.ensancha = true;
+                      const QStringList trozos = TrozosTexto(linea);
+                      r.inicioPantalla = [&pantalla, trozos, escala = e.escala](qsizetype indice) {
+                          return Trunc(escala * pantalla.horizontalAdvance(
+                                                    trozos.mid(0, indice).join(QString())));
+                      };
+                      return r;
+                  });
 }
 
-// Caja de texto: cada línea en su franja, cortada como la corta la pantalla.
+// Caja de texto: cada línea en su franja; lo que no cabe se ajusta como en
+// las etiquetas.
 void ImprimeCajaTexto(const QPlainTextEdit& cajaTexto, const Caja& caja, const Encuadre& e,
                       Lienzo& lienzo)
 {
     lienzo.PonFuente(FuenteImpresora(cajaTexto.font(), e.escala));
     const QStringList lineas = cajaTexto.toPlainText().split(QLatin1Char('\n'));
-    ImprimeLineas(lienzo, caja, lineas, e.escala, [](const QString&) { return Reparto{}; });
+    ImprimeLineas(lienzo, caja, lineas, lineas, e.escala, [](const QString&) { return Reparto{}; });
 }
 
 void ImprimeImagen(ImagenVectorial& imagen, const Caja& caja, const Encuadre& e, Lienzo& lienzo)
@@ -233,7 +379,14 @@ bool SalidaImpresora::Saca(const QString& titulo, std::span<const Pagina> pagina
     const int n = static_cast<int>(paginas.size());
     errorFichero_.reset();
     if (ImprimeEnFichero(impresora_)) {
-        errorFichero_ = EscribePdfSeguro(impresora_, titulo, n, dibuja);
+        // Los metadatos del PDF: la obra y el documento de la primera página.
+        MetadatosPdf m = MetadatosDocumento(titulo, titulo);
+        if (!paginas.empty() && paginas.front().identificacion) {
+            const IdentificacionPagina& id = *paginas.front().identificacion;
+            m = MetadatosDocumento(id.obra.isEmpty() ? titulo : id.obra,
+                                   id.documento.isEmpty() ? titulo : id.documento);
+        }
+        errorFichero_ = EscribePdfSeguro(impresora_, m, n, dibuja);
         return !errorFichero_;
     }
     impresora_.setDocName(titulo);
@@ -357,10 +510,9 @@ ResultadoImpresion ImprimeTrabajo(const std::vector<QWidget*>& ventanas, bool nu
                     dynamic_cast<const VentanaIdentificada*>(ventana.data())) {
                 Pagina& pagina = lienzo.PaginaCompuesta();
                 pagina.identificacion = identificada->Identificacion();
-                if (numera) {
-                    pagina.identificacion->pagina = static_cast<int>(i) + 1;
-                    pagina.identificacion->paginas = static_cast<int>(guardas.size());
-                }
+                // También una página suelta dice "Página 1 de 1".
+                pagina.identificacion->pagina = static_cast<int>(i) + 1;
+                pagina.identificacion->paginas = static_cast<int>(guardas.size());
                 pagina.area = QRect(QPoint(0, 0), area);
                 pagina.ventana =
                     QRect(encuadre.offX, encuadre.offY, Trunc(encuadre.escala * tamano.width()),

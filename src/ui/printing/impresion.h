@@ -31,7 +31,9 @@
 // panel a la vista o no. Se reconocen cuatro clases de control; todo lo demás
 // (botones, paneles, dibujos sin marca, textos editables) se salta:
 //
-// 1. Etiqueta: QLabel con texto plano (text(), sin formato enriquecido).
+// 1. Etiqueta: QLabel con texto plano (text(), sin formato enriquecido; o el
+//    de su propiedad PropiedadTextoPapel, si la tiene: lo que el papel dice de
+//    más, como la clase en palabras de una celda que en pantalla la da su color).
 //    - Fuente: la del control. En papel: mismo nombre y estilo (negrita,
 //      cursiva, subrayado, tachado) y altura de carácter Trunc(h · escala · 0,9),
 //      h la de pantalla, las dos con la misma lectura de la altura
@@ -99,6 +101,9 @@ public:
     virtual ~VentanaIdentificada() = default;
     virtual IdentificacionPagina Identificacion() const = 0;
 };
+
+// Propiedad (QString) de una etiqueta con el texto que sale en papel en lugar del suyo.
+inline constexpr const char* PropiedadTextoPapel = "textoPapel";
 
 // Título de cada trabajo de impresión.
 inline constexpr const char* TituloDocumentoImpresion = "Calculo UNE 127 010";
@@ -183,8 +188,10 @@ void ImprimeCopias(QWidget& ventana);
 void ImprimeCopias(const std::vector<QWidget*>& paginas);
 
 // Imprime la ventana en un trabajo de una página con el título
-// TituloDocumentoImpresion y, si es una VentanaIdentificada, su cabecera y su
-// pie en los márgenes. Mientras se compone la página se atiende la entrada
+// TituloDocumentoImpresion y, si es una VentanaIdentificada, su cabecera arriba
+// de la página y su pie, con "Página 1 de 1", abajo; el título y las
+// condiciones de su identificación (encabezado) van bajo la cabecera y la
+// ventana justo debajo de ellos. Mientras se compone la página se atiende la entrada
 // del usuario, de modo que "Parar..." puede anularla: entonces no sale nada. Si
 // algo falla muestra TextoFalloImpresora y devuelve Fallida. Llamada durante
 // otro trabajo no hace nada y devuelve Cancelada.
@@ -195,7 +202,8 @@ ResultadoImpresion ImprimeVentana(QWidget& ventana, SalidaImpresion& salida);
 // ImprimeVentana imprime una: todas con el encuadre de una ventana del ancho de
 // la más ancha y el alto de la más alta (así una página más corta queda arriba,
 // con su esquina donde la de las demás), y las identificadas con su cabecera y
-// su pie alrededor de ese mismo rectángulo y "Página i de n" en el pie.
+// su pie arriba y abajo de la página, a lo ancho de ese mismo rectángulo, y
+// "Página i de n" en el pie.
 // "Parar..." anula el documento entero. Sin ventanas, falla.
 ResultadoImpresion ImprimePaginas(const std::vector<QWidget*>& paginas);
 ResultadoImpresion ImprimePaginas(const std::vector<QWidget*>& paginas, SalidaImpresion& salida);

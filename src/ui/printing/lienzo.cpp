@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+
 LienzoPagina::LienzoPagina(const QPaintDevice* dispositivoMedidas)
     : dispositivo_(dispositivoMedidas)
 {
@@ -51,6 +53,29 @@ void LienzoPagina::Imagen(const QRect& destino, ImagenVectorial& imagen)
 
 void SacaPagina(QPainter& pintor, const Pagina& pagina)
 {
+    // La cabecera arriba de la página y el pie abajo; el título y las
+    // condiciones bajo la cabecera, y el contenido justo debajo de ellos si
+    // estaba más abajo.
+    QPoint desplazamiento;
+    if (pagina.identificacion && pintor.device()) {
+        const IdentificacionPagina& id = *pagina.identificacion;
+        const QRect contenido =
+            ContenidoEntreBordes(*pintor.device(), pagina.area, pagina.ventana, id);
+        DibujaIdentificacion(pintor, pagina.area, contenido, id);
+        if (!id.encabezado.isEmpty()) {
+            const int alto =
+                DibujaEncabezado(pintor,
+                                 QRect(contenido.left(), contenido.top(), contenido.width(),
+                                       std::max(0, pagina.ventana.top() - contenido.top())),
+                                 id);
+            const int hueco = pintor.device()->logicalDpiY() / 8;
+            const int arriba = contenido.top() + alto + hueco;
+            if (pagina.ventana.top() > arriba)
+                desplazamiento.setY(arriba - pagina.ventana.top());
+        }
+    }
+    pintor.save();
+    pintor.translate(desplazamiento);
     const QPen contorno(Qt::black, pagina.grosorLinea, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     for (const OperacionPagina& op : pagina.operaciones) {
         switch (op.tipo) {
@@ -77,6 +102,5 @@ void SacaPagina(QPainter& pintor, const Pagina& pagina)
             break;
         }
     }
-    if (pagina.identificacion)
-        DibujaIdentificacion(pintor, pagina.area, pagina.ventana, *pagina.identificacion);
+    pintor.restore();
 }

@@ -26,6 +26,10 @@ public:
     virtual ~Lienzo() = default;
     // Fuente de impresora para los textos siguientes (tamaño en píxeles de impresora).
     virtual void PonFuente(const QFont& fuente) = 0;
+    // La fuente en uso.
+    virtual QFont Fuente() const = 0;
+    // Dispositivo cuyas métricas se usan (para la resolución); puede ser nullptr.
+    virtual const QPaintDevice* Dispositivo() const = 0;
     // Ancho y alto de un texto con la fuente en uso.
     virtual QSize MedidaTexto(const QString& texto) const = 0;
     // Rectángulo L, T, R, B de contorno negro y fondo blanco.
@@ -62,6 +66,8 @@ class LienzoPagina : public Lienzo {
 public:
     explicit LienzoPagina(const QPaintDevice* dispositivoMedidas);
     void PonFuente(const QFont& fuente) override;
+    QFont Fuente() const override { return fuente_; }
+    const QPaintDevice* Dispositivo() const override { return dispositivo_; }
     QSize MedidaTexto(const QString& texto) const override;
     void Rectangulo(const Caja& caja) override;
     void Texto(int x, int y, const QString& texto) override;

@@ -303,8 +303,10 @@ void TCalculos::PonContenido()
 
 IdentificacionPagina TCalculos::Identificacion() const
 {
-    return IdentificacionDe(datos_, textos_.Obra.empty() ? std::string() : textos_.Obra.front(),
-                            false);
+    IdentificacionPagina id = IdentificacionDe(
+        datos_, textos_.Obra.empty() ? std::string() : textos_.Obra.front(), false);
+    id.documento = QString::fromUtf8("Memoria de cálculo");
+    return id;
 }
 
 void TCalculos::BImprimirClick()

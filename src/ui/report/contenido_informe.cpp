@@ -147,49 +147,30 @@ public:
     void Cotas()
     {
         const std::uint8_t apoyo = d_.TipoApoyo;
-        const std::string suelo = F(EspesorCama(CimientoSuelo, d_.Di));
-        const std::string roca = F(EspesorCama(CimientoRoca, d_.Di));
-        const long double De = d_.De;
-        if (d_.TipoInstalacion == Terraplen) {
+        const GeometriaApoyo g = GeometriaDelApoyo(d_);
+        const std::string suelo = F(g.cSuelo);
+        const std::string roca = F(g.cRoca);
+        d_.ValorA = g.a ? "a=" + F(*g.a) + " m." : std::string();
+        if (g.terraplen) {
             d_.ValorC = "c>=" + suelo + " m.(Suelo)";
             d_.ValorC2 = "c>=" + roca + " m.(Roca)";
-            d_.ValorA.clear();
-            d_.ValorB.clear();
-            if (EsClaseTerraplen(apoyo)) {
-                long double a = 0.17L * De;
-                long double bw = 1.25L * De;
-                if (apoyo == 0) {
-                    a = De / 4;
-                    bw = De + 0.2L;
-                    d_.ValorC = "c>=" + F(0.25L * d_.Di) + " m.";
-                    d_.ValorC2.clear();
-                } else if (apoyo == 1) {
-                    a = 0.4L * De;
-                }
-                d_.ValorA = "a=" + F(a) + " m.";
-                d_.ValorB = "b>=" + F(bw) + " m.";
+            if (g.cClaseA) {
+                d_.ValorC = "c>=" + F(*g.cClaseA) + " m.";
+                d_.ValorC2.clear();
             }
+            d_.ValorB = g.bMinima ? "b>=" + F(*g.bMinima) + " m." : std::string();
             Texto("LInstalacion") += ";Base: " + t_.Base;
         } else {
             d_.ValorB = "b=" + F(d_.b) + " m.";
             d_.ValorC = "c=" + suelo + " m.(Suelo)";
             d_.ValorC2 = "c=" + roca + " m.(Roca)";
-            if (apoyo == 13) {
+            if (g.sobreFondo) {
                 d_.ValorC = "c = 0 m.";
                 d_.ValorC2.clear();
             }
             if (d_.TaludUsado) {
                 Pon("LTalud", "Talud= " + F(d_.TaludHorizontal) + ":" + F(d_.TaludVertical));
                 Pon("LResguardo", "Resguardo=" + F(d_.ResguardoLateral) + " m.");
-            }
-            d_.ValorA.clear();
-            if (EsApoyoZanja(apoyo)) {
-                long double a = De / 6;
-                if (apoyo <= 4 || apoyo == 9 || apoyo == 10 || apoyo == 13)
-                    a = De / 2;
-                else if (apoyo <= 6)
-                    a = De / 4;
-                d_.ValorA = "a=" + F(a) + " m.";
             }
             Pon("LRelleno", TextoRelleno(apoyo));
         }
@@ -300,6 +281,37 @@ private:
 };
 
 } // namespace
+
+GeometriaApoyo GeometriaDelApoyo(const DatosCalculo& d)
+{
+    GeometriaApoyo g;
+    const std::uint8_t apoyo = d.TipoApoyo;
+    const long double De = d.De;
+    g.terraplen = d.TipoInstalacion == Terraplen;
+    g.cSuelo = EspesorCama(CimientoSuelo, d.Di);
+    g.cRoca = EspesorCama(CimientoRoca, d.Di);
+    if (apoyo == ApoyoManual)
+        return g;
+    if (g.terraplen) {
+        if (EsClaseTerraplen(apoyo)) {
+            g.a = apoyo == 0 ? De / 4 : apoyo == 1 ? 0.4L * De : 0.17L * De;
+            g.bMinima = apoyo == 0 ? De + 0.2L : 1.25L * De;
+            if (apoyo == 0)
+                g.cClaseA = 0.25L * d.Di;
+        }
+    } else {
+        g.sobreFondo = apoyo == 13;
+        if (EsApoyoZanja(apoyo)) {
+            long double a = De / 6;
+            if (apoyo <= 4 || apoyo == 9 || apoyo == 10 || apoyo == 13)
+                a = De / 2;
+            else if (apoyo <= 6)
+                a = De / 4;
+            g.a = a;
+        }
+    }
+    return g;
+}
 
 const EtiquetaInforme& ContenidoInforme::operator[](const std::string& nombre) const
 {

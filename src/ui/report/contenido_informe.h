@@ -61,6 +61,22 @@ struct ContenidoInforme {
     const EtiquetaInforme& operator[](const std::string& nombre) const;
 };
 
+// Geometría del apoyo que dan las cotas de la memoria (m): la altura a del
+// apoyo sobre el punto más bajo del tubo, el espesor c de la cama en suelo y en
+// roca (en terraplén, mínimos) y, en terraplén con una clase de apoyo, la
+// anchura mínima de la excavación. Sin a ni anchura cuando el apoyo no es de la
+// instalación, y nada de eso con un factor escrito a mano.
+struct GeometriaApoyo {
+    bool terraplen = false;
+    std::optional<long double> a;
+    std::optional<long double> bMinima; // terraplén: b >= bMinima
+    long double cSuelo = 0.0L;
+    long double cRoca = 0.0L;
+    std::optional<long double> cClaseA; // terraplén clase A: c >= 0.25·Di, en cualquier cimiento
+    bool sobreFondo = false;            // zanja, tubo sobre el fondo (apoyo 13): c = 0
+};
+GeometriaApoyo GeometriaDelApoyo(const DatosCalculo& d);
+
 // Nombres de las etiquetas de ContenidoInforme::Etiquetas, de arriba abajo.
 const std::vector<std::string>& NombresEtiquetasInforme();
 

@@ -5,7 +5,10 @@
 #include "ui/printing/identificacion_pagina.h"
 #include "ui/printing/impresion.h"
 
+#include <QHBoxLayout>
 #include <QIcon>
+#include <QMouseEvent>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -13,8 +16,16 @@
 namespace {
 
 constexpr int AnchoVentana = 700;
-constexpr int AltoVentana = 700;
+constexpr int AltoVentana = 720;
 const QSize TamanoGrafico(684, 305);
+
+// Marco de la ventana: como el de las demás, pero se puede agrandar.
+constexpr Qt::WindowFlags MarcoGrafico = Qt::Dialog | Qt::WindowTitleHint |
+                                         Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                                         Qt::WindowCloseButtonHint;
+
+// Texto de LValores mientras el puntero no está sobre un gráfico.
+constexpr const char* TextoSinPuntero = "Pase el puntero por un gráfico para ver sus valores.";
 
 QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, const QString& dibujo,
                    const QRect& caja)
@@ -62,6 +73,7 @@ std::string LineaInstalacionGrafico(const DatosCalculo& d)
 DibujoGrafico::DibujoGrafico(QWidget* padre) : ImagenVectorial(padre)
 {
     PonMarcaImpresion(true);
+    setMouseTracking(true);
 }
 
 void DibujoGrafico::PonGrafico(const ContenidoGrafico& contenido)
@@ -78,15 +90,46 @@ void DibujoGrafico::Dibuja(QPainter& pintor, const QRectF& destino) const
 void DibujoGrafico::paintEvent(QPaintEvent*)
 {
     QPainter pintor(this);
-    Dibuja(pintor, QRectF(rect()));
+    zona_ = DibujaGrafico(pintor, QRectF(rect()), contenido_, QSizeF(size()));
+}
+
+void DibujoGrafico::resizeEvent(QResizeEvent* evento)
+{
+    // En papel, con las proporciones que tiene en pantalla.
+    PonTamanoPropio(size());
+    ImagenVectorial::resizeEvent(evento);
+}
+
+std::optional<double> DibujoGrafico::AlturaEn(const QPointF& p) const
+{
+    if (!(zona_.ancho > 0) || p.x() < zona_.izquierda || p.x() > zona_.izquierda + zona_.ancho ||
+        p.y() < zona_.arriba || p.y() > zona_.arriba + zona_.alto)
+        return std::nullopt;
+    return (p.x() - zona_.izquierda) / zona_.ancho * zona_.xTope;
+}
+
+void DibujoGrafico::mouseMoveEvent(QMouseEvent* evento)
+{
+    if (const auto hr = AlturaEn(evento->position()))
+        emit PunteroEn(*hr);
+    else
+        emit PunteroFuera();
+    ImagenVectorial::mouseMoveEvent(evento);
+}
+
+void DibujoGrafico::leaveEvent(QEvent* evento)
+{
+    emit PunteroFuera();
+    ImagenVectorial::leaveEvent(evento);
 }
 
 TGraficoCargas::TGraficoCargas(const DatosCalculo& datos, QWidget* padre)
-    : VentanaModal(padre, MarcoFijo), datos_(datos)
+    : VentanaModal(padre, MarcoGrafico), datos_(datos)
 {
     setObjectName("GraficoCargas");
     setWindowTitle("Gráfico de cargas");
-    setFixedSize(AnchoVentana, AltoVentana);
+    resize(AnchoVentana, AltoVentana);
+    setMinimumSize(AnchoVentana, AltoVentana);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     p.setColor(QPalette::WindowText, Qt::black);
@@ -98,25 +141,56 @@ TGraficoCargas::TGraficoCargas(const DatosCalculo& datos, QWidget* padre)
     LInstalacion = Etiqueta(this, "LInstalacion", QRect(8, 28, 684, 16), FuenteArial(12));
     GraficoCarga = new DibujoGrafico(this);
     GraficoCarga->setObjectName("GraficoCarga");
-    GraficoCarga->setGeometry(QRect(QPoint(8, 48), TamanoGrafico));
     GraficoCarga->PonTamanoPropio(TamanoGrafico);
     GraficoCargasTubo = new DibujoGrafico(this);
     GraficoCargasTubo->setObjectName("GraficoCargasTubo");
-    GraficoCargasTubo->setGeometry(QRect(QPoint(8, 356), TamanoGrafico));
     GraficoCargasTubo->PonTamanoPropio(TamanoGrafico);
+    LValores = Etiqueta(this, "LValores", QRect(), FuenteArial(12));
+    LValores->setText(TextoSinPuntero);
 
     const QString impresora = ":/imagenes/botones/Impresora.svg";
-    BImprimir = Boton(this, "BImprimir", "Imprimir", impresora, QRect(520, 668, 81, 25));
-    BAbortar = Boton(this, "BAbortar", "Parar...", impresora, QRect(520, 668, 81, 25));
+    BImprimir = Boton(this, "BImprimir", "Imprimir", impresora, QRect(0, 0, 81, 25));
+    BAbortar = Boton(this, "BAbortar", "Parar...", impresora, QRect(0, 0, 81, 25));
     QPalette rojo = BAbortar->palette();
     rojo.setColor(QPalette::ButtonText, Qt::red);
     BAbortar->setPalette(rojo);
     BAbortar->hide();
     CancelBtn = Boton(this, "CancelBtn", "Cancelar", ":/imagenes/botones/Cancelar.svg",
-                      QRect(609, 668, 81, 25));
+                      QRect(0, 0, 81, 25));
     connect(BImprimir, &QPushButton::clicked, this, &TGraficoCargas::BImprimirClick);
     connect(BAbortar, &QPushButton::clicked, this, &TGraficoCargas::BAbortarClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    for (const auto& [grafico, cargas] :
+         {std::pair{GraficoCarga, false}, std::pair{GraficoCargasTubo, true}}) {
+        connect(grafico, &DibujoGrafico::PunteroEn, this,
+                [this, cargas = cargas](double hr) { MuestraValores(hr, cargas); });
+        connect(grafico, &DibujoGrafico::PunteroFuera, LValores,
+                [this] { LValores->setText(TextoSinPuntero); });
+    }
+
+    // Los dos gráficos crecen con la ventana; los botones, abajo a la derecha.
+    auto* columna = new QVBoxLayout(this);
+    columna->setContentsMargins(8, 6, 8, 7);
+    columna->setSpacing(2);
+    columna->addWidget(LTitulo);
+    columna->addWidget(LInstalacion);
+    columna->addWidget(GraficoCarga, 1);
+    columna->addWidget(GraficoCargasTubo, 1);
+    auto* abajo = new QHBoxLayout;
+    abajo->addWidget(LValores, 1);
+    abajo->addWidget(BImprimir);
+    abajo->addWidget(BAbortar);
+    abajo->addWidget(CancelBtn);
+    columna->addLayout(abajo);
+    for (QPushButton* b : {BImprimir, BAbortar, CancelBtn})
+        b->setFixedSize(81, 25);
+    LValores->setWordWrap(true);
+}
+
+void TGraficoCargas::MuestraValores(double hr, bool cargas)
+{
+    const std::string texto = TextoValoresAltura(curvas_, hr, cargas);
+    LValores->setText(texto.empty() ? QString(TextoSinPuntero) : QString::fromStdString(texto));
 }
 
 void TGraficoCargas::FormShow()
@@ -129,7 +203,9 @@ void TGraficoCargas::FormShow()
 
 IdentificacionPagina TGraficoCargas::Identificacion() const
 {
-    return IdentificacionDe(datos_, obra_, false);
+    IdentificacionPagina id = IdentificacionDe(datos_, obra_, false);
+    id.documento = QString::fromUtf8("Gráficos de cargas");
+    return id;
 }
 
 void TGraficoCargas::BImprimirClick()

@@ -11,11 +11,15 @@
 #include "ui/printing/impresion.h"
 #include "ui/results/graficos_carga.h"
 
+#include <optional>
+
 class QLabel;
 class QPushButton;
 
 // Un gráfico como dibujo vectorial con marca de impresión: se dibuja igual en
-// pantalla y en papel.
+// pantalla y en papel. En pantalla se compone a su tamaño (al agrandar la
+// ventana crece el área de trazado, no la letra) y dice la altura que hay
+// bajo el puntero.
 class DibujoGrafico : public ImagenVectorial {
     Q_OBJECT
 public:
@@ -23,12 +27,23 @@ public:
     void PonGrafico(const ContenidoGrafico& contenido);
     const ContenidoGrafico& Grafico() const { return contenido_; }
     void Dibuja(QPainter& pintor, const QRectF& destino) const override;
+    // La altura de relleno (m) del punto del control, si está sobre el área
+    // de trazado tal como se dibujó la última vez.
+    std::optional<double> AlturaEn(const QPointF& punto) const;
+
+signals:
+    void PunteroEn(double hr);
+    void PunteroFuera();
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+    void leaveEvent(QEvent* evento) override;
 
 private:
     ContenidoGrafico contenido_;
+    ZonaTrazado zona_;
 };
 
 class TGraficoCargas : public VentanaModal, public VentanaIdentificada {
@@ -47,10 +62,14 @@ public:
     void BImprimirClick();
     void BAbortarClick();
 
+    // Los valores de las curvas en la altura bajo el puntero (TextoValoresAltura).
+    void MuestraValores(double hr, bool cargas);
+
     QLabel* LTitulo;
     QLabel* LInstalacion;
     DibujoGrafico* GraficoCarga;
     DibujoGrafico* GraficoCargasTubo;
+    QLabel* LValores;
     QPushButton* BImprimir;
     QPushButton* BAbortar;
     QPushButton* CancelBtn;

@@ -5,6 +5,7 @@
 #include "project/interaccion.h"
 #include "ui/comun/ventanas.h"
 #include "ui/printing/identificacion_pagina.h"
+#include "ui/results/modelo_diametros.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -16,8 +17,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QPainter>
-#include <QScrollArea>
-#include <QScrollBar>
+#include <QHeaderView>
+#include <QTableView>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -31,8 +32,9 @@ constexpr int AnchoAlturas = 52; // columna de las alturas
 constexpr int PasoColumnas = 60; // una columna y su separación de un píxel
 constexpr int PasoFilas = 31;    // una fila y su separación
 constexpr int AltoCelda = 30;
-constexpr int AltoLinea = 15;   // cada línea de una celda o de un encabezado
-constexpr int ArribaTabla = 72; // bajo el título y las dos líneas de condiciones
+constexpr int AltoLinea = 15; // cada línea de una celda o de un encabezado
+// El título y las condiciones tienen al menos este ancho, aunque haya pocas columnas.
+constexpr int AnchoMinimoTexto = 560;
 
 QString Q(const std::string& s)
 {
@@ -56,41 +58,6 @@ QLineEdit* CampoAltura(QWidget* padre, long double valor, const char* nombre)
     return e;
 }
 
-// Una parte fija de la hoja dibujada sobre el desplazamiento: la hoja se pinta
-// en ella a partir del origen dado.
-class FranjaFija : public QWidget {
-public:
-    FranjaFija(QScrollArea& area, const char* nombre) : QWidget(&area), area_(area)
-    {
-        setObjectName(nombre);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-    }
-
-    // Se ve en `caja` (coordenadas del desplazamiento) con la hoja desde `origen`.
-    void Pon(bool ver, const QRect& caja, const QPoint& origen)
-    {
-        origen_ = origen;
-        setGeometry(caja);
-        setVisible(ver && !caja.isEmpty());
-        if (isVisible()) {
-            raise();
-            update();
-        }
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (QWidget* hoja = area_.widget())
-            QPainter(this).drawPixmap(0, 0, hoja->grab(QRect(origen_, size())));
-    }
-
-private:
-    QScrollArea& area_;
-    QPoint origen_;
-};
-
 } // namespace
 
 HojaDiametros::HojaDiametros(const TablaDiametros& tabla, const DatosCalculo& d,
@@ -103,40 +70,61 @@ HojaDiametros::HojaDiametros(const TablaDiametros& tabla, const DatosCalculo& d,
     setPalette(p);
     setAutoFillBackground(true);
 
-    const int ancho = Margen + AnchoAlturas + static_cast<int>(columnas_) * PasoColumnas + Margen;
-    const int altoEncabezado = tabla.terraplen ? AltoLinea + 3 : 2 * AltoLinea + 3;
-    const int arribaFilas = ArribaTabla + altoEncabezado + 2;
-    const int filas = static_cast<int>(tabla.alturas.size());
-    setFixedSize(ancho, arribaFilas + filas * PasoFilas + Margen);
-    zonaEncabezados_ = QRect(0, ArribaTabla, ancho, arribaFilas - ArribaTabla);
-    zonaAlturas_ = QRect(0, arribaFilas, Margen + AnchoAlturas, filas * PasoFilas + Margen);
+    const int anchoTabla = Margen + AnchoAlturas + static_cast<int>(columnas_) * PasoColumnas;
+    const int ancho = std::max(anchoTabla, Margen + AnchoMinimoTexto) + Margen;
+    const int anchoTexto = ancho - 2 * Margen;
 
     // En el orden en que salen en papel: nada se monta sobre otra cosa salvo los
     // textos de las celdas y de la altura marcada, creados después de su fondo.
-    const int anchoTexto = ancho - 2 * Margen;
-    Etiqueta("Clase mínima del tubo por diámetro y altura de relleno",
-             QRect(Margen, Margen, anchoTexto, 18), FuenteArial(14, true), Qt::AlignLeft);
-    const std::vector<std::string> condiciones = CondicionesTablaDiametros(d);
-    for (std::size_t i = 0; i < condiciones.size(); ++i)
-        Etiqueta(Q(condiciones[i]), QRect(Margen, 30 + static_cast<int>(i) * 17, anchoTexto, 16),
-                 FuenteArial(12), Qt::AlignLeft);
+    // El título y las condiciones van partidos en palabras en el ancho de la
+    // hoja, y la tabla empieza debajo de ellos.
+    const auto alto = [anchoTexto](const QString& t, const QFont& f) {
+        return QFontMetrics(f)
+                   .boundingRect(QRect(0, 0, anchoTexto, 10000), Qt::TextWordWrap, t)
+                   .height() +
+               2;
+    };
+    int arriba = Margen;
+    std::vector<std::pair<QString, QFont>> textos{
+        {QString::fromUtf8(TituloTablaDiametros), FuenteArial(14, true)}};
+    for (const std::string& linea : CondicionesTablaDiametros(d))
+        textos.emplace_back(Q(linea), FuenteArial(12));
+    for (const auto& [texto, fuente] : textos) {
+        const int h = alto(texto, fuente);
+        Etiqueta(texto, QRect(Margen, arriba, anchoTexto, h), fuente, Qt::AlignLeft)
+            ->setWordWrap(true);
+        arriba += h + 1;
+    }
+    const int arribaTabla = arriba + 6;
+
+    // El diámetro, la anchura de zanja (no en terraplén) y el espesor de cada columna.
+    const int lineasEncabezado = tabla.terraplen ? 2 : 3;
+    const int altoEncabezado = lineasEncabezado * AltoLinea + 3;
+    const int arribaFilas = arribaTabla + altoEncabezado + 2;
+    const int filas = static_cast<int>(tabla.alturas.size());
+    setFixedSize(ancho, arribaFilas + filas * PasoFilas + Margen);
 
     Etiqueta(
         "hr (m)",
-        QRect(Margen, ArribaTabla + altoEncabezado - AltoLinea - 2, AnchoAlturas - 6, AltoLinea),
+        QRect(Margen, arribaTabla + altoEncabezado - AltoLinea - 2, AnchoAlturas - 6, AltoLinea),
         FuenteArial(11, true), Qt::AlignRight);
     for (std::size_t c = 0; c < columnas_; ++c) {
         const int x = Margen + AnchoAlturas + static_cast<int>(c) * PasoColumnas;
         const bool actual = tabla.columnaActual == c;
         const QColor fondo = actual ? ColorMarcaDiametros : QColor();
         diametros_.push_back(Etiqueta(Q(TextoDiametro(tabla.diametros[c])),
-                                      QRect(x, ArribaTabla, PasoColumnas - 1, AltoLinea + 2),
+                                      QRect(x, arribaTabla, PasoColumnas - 1, AltoLinea + 2),
                                       FuenteArial(12, actual), Qt::AlignHCenter, fondo));
-        if (const auto& b = tabla.anchos[c])
-            anchos_.push_back(
-                Etiqueta(Q(TextoAnchoColumna(*b)),
-                         QRect(x, ArribaTabla + AltoLinea + 2, PasoColumnas - 1, AltoLinea),
-                         FuenteArial(11, actual), Qt::AlignHCenter));
+        int y = arribaTabla + AltoLinea + 2;
+        if (const auto& b = tabla.anchos[c]) {
+            anchos_.push_back(Etiqueta(Q(TextoAnchoColumna(*b)),
+                                       QRect(x, y, PasoColumnas - 1, AltoLinea),
+                                       FuenteArial(11, actual), Qt::AlignHCenter));
+            y += AltoLinea;
+        }
+        espesores_.push_back(Etiqueta(Q(TextoEspesorColumna(tabla.espesores[c])),
+                                      QRect(x, y, PasoColumnas - 1, AltoLinea),
+                                      FuenteArial(11, actual), Qt::AlignHCenter));
     }
 
     for (auto* v : {&fondos_, &cargas_, &clases_})
@@ -156,14 +144,14 @@ HojaDiametros::HojaDiametros(const TablaDiametros& tabla, const DatosCalculo& d,
             const int x = Margen + AnchoAlturas + static_cast<int>(c) * PasoColumnas;
             const CeldaDiametro& celda = tabla.celdas[f][c];
             // El fondo de color (en papel, su recuadro) y encima la carga y la
-            // clase, alineadas a la derecha algo dentro del recuadro.
+            // clase en palabras, alineadas a la derecha algo dentro del recuadro.
             fondos_.push_back(Etiqueta(QString(), QRect(x, y, PasoColumnas - 1, AltoCelda),
                                        FuenteArial(11), Qt::AlignLeft,
                                        QColor(celda.color.r, celda.color.g, celda.color.b)));
-            cargas_.push_back(Etiqueta(Q(TextoCargaCelda(celda.carga)),
+            cargas_.push_back(Etiqueta(Q(celda.textoCarga),
                                        QRect(x, y + 1, PasoColumnas - 5, AltoLinea),
                                        FuenteArial(11), Qt::AlignRight | Qt::AlignVCenter));
-            clases_.push_back(Etiqueta(Q(TextoClaseCelda(celda.carga)),
+            clases_.push_back(Etiqueta(Q(ClaseEnPalabras(celda)),
                                        QRect(x, y + AltoLinea, PasoColumnas - 5, AltoLinea),
                                        FuenteArial(11, true), Qt::AlignRight | Qt::AlignVCenter));
         }
@@ -220,6 +208,11 @@ QLabel* HojaDiametros::Ancho(std::size_t columna) const
     return columna < anchos_.size() ? anchos_[columna] : nullptr;
 }
 
+QLabel* HojaDiametros::Espesor(std::size_t columna) const
+{
+    return columna < espesores_.size() ? espesores_[columna] : nullptr;
+}
+
 QLabel* HojaDiametros::Altura(std::size_t fila) const
 {
     return fila < alturas_.size() ? alturas_[fila] : nullptr;
@@ -227,15 +220,63 @@ QLabel* HojaDiametros::Altura(std::size_t fila) const
 
 IdentificacionPagina HojaDiametros::Identificacion() const
 {
-    return IdentificacionDe(datos_, obra_, false);
+    IdentificacionPagina id = IdentificacionDe(datos_, obra_, false);
+    id.documento = QString::fromUtf8("Tabla por diámetros");
+    return id;
+}
+
+TablaDiametros ColumnasTablaDiametros(const TablaDiametros& t, std::size_t primera,
+                                      std::size_t cuantas)
+{
+    const std::size_t n = t.diametros.size();
+    primera = std::min(primera, n);
+    const std::size_t fin = std::min(n, primera + cuantas);
+    const auto corta = [primera, fin](const auto& v) {
+        using V = std::decay_t<decltype(v)>;
+        return V(v.begin() + static_cast<std::ptrdiff_t>(primera),
+                 v.begin() + static_cast<std::ptrdiff_t>(fin));
+    };
+    TablaDiametros r = t;
+    r.diametros = corta(t.diametros);
+    r.espesores = corta(t.espesores);
+    r.exteriores = corta(t.exteriores);
+    r.anchos = corta(t.anchos);
+    for (auto& fila : r.celdas)
+        fila = corta(fila);
+    r.columnaActual.reset();
+    if (t.columnaActual && *t.columnaActual >= primera && *t.columnaActual < fin)
+        r.columnaActual = *t.columnaActual - primera;
+    return r;
 }
 
 std::vector<std::unique_ptr<HojaDiametros>>
 HojasImpresion(const TablaDiametros& tabla, const DatosCalculo& d, const std::string& obra)
 {
     std::vector<std::unique_ptr<HojaDiametros>> hojas;
-    for (const TablaDiametros& parte : PartesTablaDiametros(tabla, FilasPorPaginaDiametros))
-        hojas.push_back(std::make_unique<HojaDiametros>(parte, d, obra));
+    std::size_t primera = 0;
+    for (const std::size_t columnas :
+         RepartoIgual(tabla.diametros.size(), ColumnasPorPaginaDiametros)) {
+        const TablaDiametros grupo = ColumnasTablaDiametros(tabla, primera, columnas);
+        primera += columnas;
+        const std::vector<std::size_t> filas =
+            RepartoIgual(grupo.alturas.size(), FilasPorPaginaDiametros);
+        // PartesTablaDiametros corta en trozos iguales: el reparto igual da
+        // trozos de a lo sumo una fila de diferencia, los mayores primero.
+        std::size_t fila = 0;
+        for (const std::size_t cuantas : filas) {
+            TablaDiametros trozo = grupo;
+            trozo.alturas.assign(grupo.alturas.begin() + static_cast<std::ptrdiff_t>(fila),
+                                 grupo.alturas.begin() +
+                                     static_cast<std::ptrdiff_t>(fila + cuantas));
+            trozo.celdas.assign(grupo.celdas.begin() + static_cast<std::ptrdiff_t>(fila),
+                                grupo.celdas.begin() + static_cast<std::ptrdiff_t>(fila + cuantas));
+            trozo.filaActual.reset();
+            if (grupo.filaActual && *grupo.filaActual >= fila && *grupo.filaActual < fila + cuantas)
+                trozo.filaActual = *grupo.filaActual - fila;
+            fila += cuantas;
+            hojas.push_back(std::make_unique<HojaDiametros>(trozo, d, obra));
+        }
+    }
     return hojas;
 }
 
@@ -272,18 +313,55 @@ TResultadoDiametros::TResultadoDiametros(const DatosCalculo& d, QWidget* padre)
     campos->addWidget(BCalcular);
     campos->addStretch();
 
-    Desplazamiento = new QScrollArea(this);
-    Desplazamiento->setObjectName("Desplazamiento");
-    Desplazamiento->setWidgetResizable(false);
-    EncabezadosFijos = new FranjaFija(*Desplazamiento, "EncabezadosFijos");
-    AlturasFijas = new FranjaFija(*Desplazamiento, "AlturasFijas");
-    EsquinaFija = new FranjaFija(*Desplazamiento, "EsquinaFija");
-    Desplazamiento->viewport()->installEventFilter(this);
-    for (QScrollBar* barra :
-         {Desplazamiento->horizontalScrollBar(), Desplazamiento->verticalScrollBar()}) {
-        connect(barra, &QScrollBar::valueChanged, this, &TResultadoDiametros::ColocaFijos);
-        connect(barra, &QScrollBar::rangeChanged, this, &TResultadoDiametros::ColocaFijos);
-    }
+    // El título y las condiciones sobre la tabla, como en la hoja impresa.
+    Titulo = new QLabel(QString::fromUtf8(TituloTablaDiametros), this);
+    Titulo->setObjectName("Titulo");
+    Titulo->setFont(FuenteArial(14, true));
+    Condiciones = new QLabel(this);
+    Condiciones->setObjectName("Condiciones");
+    Condiciones->setWordWrap(true);
+    Condiciones->setTextFormat(Qt::PlainText);
+    QStringList lineas;
+    for (const std::string& l : CondicionesTablaDiametros(datos_))
+        lineas << Q(l);
+    Condiciones->setText(lineas.join('\n'));
+
+    // La tabla: las celdas en un modelo, sin un control por celda; los
+    // encabezados de las columnas y la columna de las alturas quedan fijos al
+    // desplazarla.
+    modelo_ = new ModeloDiametros(this);
+    Vista = new QTableView(this);
+    Vista->setObjectName("Vista");
+    Vista->setModel(modelo_);
+    Vista->setItemDelegate(new DelegadoDiametros(Vista));
+    Vista->setSelectionMode(QAbstractItemView::NoSelection);
+    Vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Vista->setCornerButtonEnabled(false);
+    Vista->setWordWrap(false);
+    Vista->setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(%1, %2, %3); }")
+                             .arg(ColorHojaDiametros.red())
+                             .arg(ColorHojaDiametros.green())
+                             .arg(ColorHojaDiametros.blue()));
+    QPalette fondo = Vista->palette();
+    fondo.setColor(QPalette::Base, ColorHojaDiametros);
+    fondo.setColor(QPalette::Window, ColorHojaDiametros);
+    fondo.setColor(QPalette::Button, ColorHojaDiametros);
+    Vista->setPalette(fondo);
+    QHeaderView* columnas = Vista->horizontalHeader();
+    columnas->setSectionResizeMode(QHeaderView::Fixed);
+    columnas->setDefaultSectionSize(PasoColumnas);
+    columnas->setHighlightSections(false);
+    QHeaderView* alturas = Vista->verticalHeader();
+    alturas->setSectionResizeMode(QHeaderView::Fixed);
+    alturas->setDefaultSectionSize(PasoFilas);
+    alturas->setMinimumWidth(AnchoAlturas);
+    alturas->setDefaultAlignment(Qt::AlignCenter);
+    alturas->setHighlightSections(false);
+    Esquina = new QLabel("hr (m)", Vista);
+    Esquina->setObjectName("Esquina");
+    Esquina->setFont(FuenteArial(11, true));
+    Esquina->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    Vista->installEventFilter(this);
 
     BAbortar = Boton(this, "Parar...", "BAbortar", "Impresora");
     QPalette rojo = BAbortar->palette();
@@ -301,7 +379,9 @@ TResultadoDiametros::TResultadoDiametros(const DatosCalculo& d, QWidget* padre)
 
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(campos);
-    todo->addWidget(Desplazamiento, 1);
+    todo->addWidget(Titulo);
+    todo->addWidget(Condiciones);
+    todo->addWidget(Vista, 1);
     todo->addLayout(botones);
 
     connect(BCalcular, &QPushButton::clicked, this, &TResultadoDiametros::BCalcularClick);
@@ -312,14 +392,17 @@ TResultadoDiametros::TResultadoDiametros(const DatosCalculo& d, QWidget* padre)
     tabla_ = CalculaTablaDiametros(datos_);
     MuestraTabla();
 
-    // Tan grande como la hoja, sin pasar de la zona útil de la pantalla: lo que
+    // Tan grande como la tabla, sin pasar de la zona útil de la pantalla: lo que
     // no cabe se ve con las barras de desplazamiento.
     const QMargins m = todo->contentsMargins();
-    const int borde = 2 * Desplazamiento->frameWidth();
-    QSize deseado =
-        hoja_->size() + QSize(m.left() + m.right() + borde,
-                              m.top() + m.bottom() + borde + campos->sizeHint().height() +
-                                  botones->sizeHint().height() + 2 * todo->spacing());
+    const int borde = 2 * Vista->frameWidth();
+    const int anchoTabla =
+        alturas->width() + static_cast<int>(tabla_.diametros.size()) * PasoColumnas;
+    const int altoTabla = columnas->height() + static_cast<int>(tabla_.alturas.size()) * PasoFilas;
+    QSize deseado(std::max(anchoTabla, AnchoMinimoTexto) + borde + m.left() + m.right(),
+                  altoTabla + borde + m.top() + m.bottom() + campos->sizeHint().height() +
+                      Titulo->sizeHint().height() + Condiciones->heightForWidth(anchoTabla) +
+                      botones->sizeHint().height() + 4 * todo->spacing());
     if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
         // Fuera del marco y la barra de título; una barra de desplazamiento
         // quita sitio en la otra dirección.
@@ -337,50 +420,29 @@ TResultadoDiametros::TResultadoDiametros(const DatosCalculo& d, QWidget* padre)
 void TResultadoDiametros::PonObra(const std::string& primeraLinea)
 {
     obra_ = primeraLinea;
-    MuestraTabla();
 }
 
 void TResultadoDiametros::MuestraTabla()
 {
-    hoja_ = new HojaDiametros(tabla_, datos_, obra_);
-    hoja_->setObjectName("Hoja");
-    Desplazamiento->setWidget(hoja_); // destruye la hoja anterior
-    ColocaFijos();
+    modelo_->PonTabla(tabla_);
+    // Los encabezados llevan el diámetro, la anchura (no en terraplén) y el espesor.
+    Vista->horizontalHeader()->setFixedHeight((tabla_.terraplen ? 2 : 3) * AltoLinea + 8);
+    ColocaEsquina();
 }
 
-void TResultadoDiametros::ColocaFijos()
+void TResultadoDiametros::ColocaEsquina()
 {
-    if (!hoja_ || !EsquinaFija)
-        return;
-    const QRect vista = Desplazamiento->viewport()->geometry();
-    const int dx = Desplazamiento->horizontalScrollBar()->value();
-    const int dy = Desplazamiento->verticalScrollBar()->value();
-    const QRect encabezados = hoja_->ZonaEncabezados();
-    const QRect alturas = hoja_->ZonaAlturas();
-    // Cada copia aparece cuando su original ha salido de la vista por arriba o
-    // por la izquierda.
-    const bool arriba = dy > encabezados.top();
-    const bool izquierda = dx > alturas.left();
-    // La columna de las alturas empieza bajo los encabezados (fijos o no).
-    const int alto = arriba ? encabezados.height() : 0;
-    const int y0 = std::max(alturas.top() - dy, alto);
-    static_cast<FranjaFija*>(EncabezadosFijos)
-        ->Pon(arriba, QRect(vista.topLeft(), QSize(vista.width(), encabezados.height())),
-              QPoint(dx, encabezados.top()));
-    static_cast<FranjaFija*>(AlturasFijas)
-        ->Pon(izquierda,
-              QRect(vista.left(), vista.top() + y0, alturas.width(), vista.height() - y0),
-              QPoint(alturas.left(), dy + y0));
-    static_cast<FranjaFija*>(EsquinaFija)
-        ->Pon(arriba && izquierda,
-              QRect(vista.topLeft(), QSize(alturas.width(), encabezados.height())),
-              QPoint(alturas.left(), encabezados.top()));
+    const int marco = Vista->frameWidth();
+    Esquina->setGeometry(marco, marco, Vista->verticalHeader()->width() - 3,
+                         Vista->horizontalHeader()->height() - 2);
+    Esquina->raise();
 }
 
 bool TResultadoDiametros::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == Desplazamiento->viewport() && evento->type() == QEvent::Resize)
-        ColocaFijos();
+    if (objeto == Vista && (evento->type() == QEvent::Resize || evento->type() == QEvent::Show ||
+                            evento->type() == QEvent::LayoutRequest))
+        ColocaEsquina();
     return VentanaModal::eventFilter(objeto, evento);
 }
 

@@ -3,16 +3,18 @@
 // diámetros del catálogo (columnas) y un intervalo de alturas de relleno
 // (filas) con la instalación, el relleno, la base, el apoyo y las cargas del
 // registro (engine/tabla_diametros.h). La ventana lleva los tres campos del
-// intervalo, la hoja de la tabla (con desplazamiento cuando no cabe en la
-// pantalla) y los botones "Imprimir", "Parar..." y "Cancelar".
+// intervalo, el título y las condiciones, la tabla (una vista sobre
+// ModeloDiametros, con los encabezados de las columnas y la columna de las
+// alturas fijos al desplazarla) y los botones "Imprimir", "Parar..." y
+// "Cancelar".
 //
-// La hoja (HojaDiametros) es lo que sale en papel: su título, las condiciones
-// comunes, los encabezados y las celdas, con la cabecera y el pie de
-// identificación de las páginas impresas. Una tabla de más de
-// FilasPorPaginaDiametros alturas sale en varias páginas, cada una con una hoja
-// de las alturas que le tocan (con el título, las condiciones y los
-// encabezados de las columnas) y todas a la misma escala, la de una página
-// llena: las letras tienen en papel el mismo tamaño con 20 alturas que con 200.
+// En papel la tabla sale en hojas (HojaDiametros): cada una con el título,
+// las condiciones comunes, los encabezados de sus columnas, la columna de sus
+// alturas y sus celdas, con la cabecera y el pie de identificación. Para que
+// ninguna letra baje de 7 puntos en una página A4 horizontal, una hoja lleva
+// como mucho ColumnasPorPaginaDiametros diámetros y FilasPorPaginaDiametros
+// alturas; una tabla mayor se reparte en hojas iguales por columnas y por
+// alturas, todas a la misma escala, y cada una repite los encabezados.
 
 #include "engine/tabla_diametros.h"
 #include "project/datos_calculo.h"
@@ -28,14 +30,19 @@
 #include <string>
 #include <vector>
 
+class ModeloDiametros;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QScrollArea;
+class QTableView;
 
 // Colores de la hoja: fondo gris claro y marca del tubo y la altura del registro.
 inline const QColor ColorHojaDiametros(192, 192, 192);
 inline const QColor ColorMarcaDiametros(255, 255, 0);
+
+// Título de la tabla, en pantalla y en papel.
+inline constexpr const char* TituloTablaDiametros =
+    "Clase mínima del tubo por diámetro y altura de relleno (carga de cálculo en kN/m²)";
 
 class HojaDiametros : public QWidget, public VentanaIdentificada {
     Q_OBJECT
@@ -52,12 +59,9 @@ public:
     QLabel* Clase(std::size_t fila, std::size_t columna) const;
     // Encabezados: "DN 800" y, en zanja, "b=2.118 m"; altura de cada fila.
     QLabel* Diametro(std::size_t columna) const;
-    QLabel* Ancho(std::size_t columna) const; // nullptr en terraplén
+    QLabel* Ancho(std::size_t columna) const;   // nullptr en terraplén
+    QLabel* Espesor(std::size_t columna) const; // espesor que usa la columna
     QLabel* Altura(std::size_t fila) const;
-    // Zonas de la hoja que quedan fijas al desplazarla: la fila de los
-    // encabezados de las columnas y la columna de las alturas (sin el título).
-    QRect ZonaEncabezados() const { return zonaEncabezados_; }
-    QRect ZonaAlturas() const { return zonaAlturas_; }
 
     IdentificacionPagina Identificacion() const override;
 
@@ -70,22 +74,27 @@ private:
     DatosCalculo datos_;
     std::string obra_;
     std::size_t columnas_ = 0;
-    QRect zonaEncabezados_;
-    QRect zonaAlturas_;
     std::vector<QLabel*> fondos_;
     std::vector<QLabel*> cargas_;
     std::vector<QLabel*> clases_;
     std::vector<QLabel*> diametros_;
     std::vector<QLabel*> anchos_;
+    std::vector<QLabel*> espesores_;
     std::vector<QLabel*> alturas_;
 };
 
-// Alturas de cada página impresa: las de la tabla por defecto, que llenan una
-// página A4 horizontal.
-inline constexpr std::size_t FilasPorPaginaDiametros = 20;
+// Diámetros y alturas de cada hoja impresa, como mucho.
+inline constexpr std::size_t ColumnasPorPaginaDiametros = 9;
+inline constexpr std::size_t FilasPorPaginaDiametros = 12;
 
-// Las hojas de las páginas impresas de la tabla, en orden (PartesTablaDiametros
-// de FilasPorPaginaDiametros alturas), sin ventana padre.
+// Las columnas [primera, primera + cuantas) de la tabla, con su marca.
+TablaDiametros ColumnasTablaDiametros(const TablaDiametros& t, std::size_t primera,
+                                      std::size_t cuantas);
+
+// Las hojas de las páginas impresas de la tabla, en orden (por grupos de
+// columnas y, en cada uno, por grupos de alturas, de RepartoIgual de
+// ui/printing/geometria_impresion.h), sin
+// ventana padre.
 std::vector<std::unique_ptr<HojaDiametros>>
 HojasImpresion(const TablaDiametros& tabla, const DatosCalculo& d, const std::string& obra);
 
@@ -106,19 +115,18 @@ public:
     QLineEdit* EditUltima = nullptr;  // última altura, m
     QLineEdit* EditPaso = nullptr;    // paso entre alturas, m
     QPushButton* BCalcular = nullptr;
-    QScrollArea* Desplazamiento = nullptr;
+    QLabel* Titulo = nullptr;
+    QLabel* Condiciones = nullptr;
+    // La tabla: la vista sobre el modelo, con sus encabezados fijos, y el
+    // rótulo "hr (m)" en su esquina.
+    QTableView* Vista = nullptr;
+    QLabel* Esquina = nullptr;
     QPushButton* BAbortar = nullptr;
     QPushButton* BImprimir = nullptr;
     QPushButton* CancelBtn = nullptr;
-    // Copias fijas, sobre el desplazamiento, de los encabezados de las columnas,
-    // de la columna de las alturas y de su esquina: se ven cuando la tabla se
-    // ha desplazado por debajo o a la derecha de ellas. No salen en papel.
-    QWidget* EncabezadosFijos = nullptr;
-    QWidget* AlturasFijas = nullptr;
-    QWidget* EsquinaFija = nullptr;
 
     const TablaDiametros& Tabla() const { return tabla_; }
-    HojaDiametros& Hoja() const { return *hoja_; }
+    ModeloDiametros& Modelo() const { return *modelo_; }
     // Las hojas de las páginas impresas de la tabla en pantalla (HojasImpresion).
     std::vector<std::unique_ptr<HojaDiametros>> PaginasImpresion() const;
 
@@ -136,10 +144,10 @@ protected:
 
 private:
     void MuestraTabla();
-    void ColocaFijos();
+    void ColocaEsquina();
 
     DatosCalculo datos_;
     std::string obra_;
     TablaDiametros tabla_;
-    HojaDiametros* hoja_ = nullptr;
+    ModeloDiametros* modelo_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "engine/resultados.h"
 #include "project/formato.h"
 #include "engine/espesor_cama.h"
+#include "engine/apoyo_terraplen.h"
 
 #include <QString>
 
@@ -162,4 +163,64 @@ ContenidoTablaResultados ContenidoResultados(DatosCalculo& d)
     if (contenido.terraplen)
         contenido.LFactorN = TextoFactorN(d);
     return contenido;
+}
+
+std::vector<std::string> EncabezadoTablaClases(const DatosCalculo& d)
+{
+    const std::string separa = "   ";
+    const auto m = [](long double v, const char* unidad) { return FormatoReal(v) + " " + unidad; };
+    const auto texto = [](const char* const* textos, std::size_t cuantos, std::uint8_t i) {
+        return i < cuantos ? std::string(textos[i]) : std::string("?");
+    };
+    const bool terraplen = d.TipoInstalacion == Terraplen;
+    std::vector<std::string> lineas;
+    lineas.push_back(std::string("Tabla de clases en ") + (terraplen ? "terraplén" : "zanja") +
+                     ": carga de cálculo en kN/m² y clase mínima del tubo por apoyo y relleno");
+
+    std::string instalacion = std::string("Instalación en ") +
+                              (terraplen                                ? "Terraplén"
+                               : d.TipoInstalacion == ZanjaTerraplenada ? "Zanja Terraplenada"
+                                                                        : "Zanja");
+    instalacion += separa + "Di=" + m(d.Di * 1000.0L, "mm") + separa +
+                   "Es=" + m(d.Es * 1000.0L, "mm") + separa + "De=" + m(d.De, "m") + separa +
+                   "hr=" + m(d.hr, "m");
+    if (terraplen)
+        instalacion += separa + "n=" + FormatoReal(d.n) + separa + "h'r=" + m(d.h1r, "m");
+    else
+        instalacion += separa + "b=" + m(d.b, "m");
+    if (d.TipoInstalacion == ZanjaTerraplenada)
+        instalacion += separa + "h''r=" + m(d.h2r, "m");
+    instalacion += separa + "Base: " + texto(TextosBase, std::size(TextosBase), d.TipoBase);
+    lineas.push_back(instalacion);
+
+    std::string cargas =
+        "Tráfico: " + texto(TextosTrafico, std::size(TextosTrafico), d.TipoTrafico);
+    cargas += separa + (d.qp != 0.0L ? "Carga puntual " + m(d.qp, "t") + " a " + m(d.D, "m")
+                                     : std::string("Sin carga puntual"));
+    cargas += separa + (d.qs != 0.0L ? "Carga repartida " + m(d.qs, "t/m²")
+                                     : std::string("Sin carga repartida"));
+    lineas.push_back(cargas);
+
+    std::string filas = "Filas: apoyo";
+    if (terraplen) {
+        filas += " (clase) y su Fap:";
+        for (int clase = 1; clase <= 3; ++clase) {
+            const long double f = FactorApoyoTerraplen(d.n, d.hr, d.De, clase);
+            filas += std::string(" ") + static_cast<char>('A' + clase - 1) + " " +
+                     (f > 0.0L ? FormatoReal(f) : std::string("no aplicable"));
+            if (clase < 3)
+                filas += ",";
+        }
+    } else {
+        filas += " (cama, relleno lateral, ángulo) y su Fap, de arriba abajo:";
+        const auto& fap = TablaFapZanja();
+        for (std::size_t i = 0; i < fap.size(); ++i)
+            filas += std::string(i == 0 ? " " : ", ") + FormatoReal(fap[i]);
+    }
+    filas += ".   Columnas: relleno";
+    if (MuestraColumnaUsuario(d))
+        filas += " (Def. por usuario: γ=" + m(d.gamma, "kN/m³") + ")";
+    filas += ".   Sin clase: carga de cálculo mayor que 180.";
+    lineas.push_back(filas);
+    return lineas;
 }

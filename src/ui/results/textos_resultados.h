@@ -71,3 +71,11 @@ struct ContenidoTablaResultados {
 // celdas calculadas de las columnas visibles y, en terraplén, LFactorN. Deja el
 // registro como estaba.
 ContenidoTablaResultados ContenidoResultados(DatosCalculo& d);
+
+// Título y condiciones de la página impresa de la tabla de la instalación del
+// registro: el título con la unidad de las cargas, y las líneas de todo lo que
+// sus números dan por fijo (instalación, diámetro, hr, b o n, base, relleno
+// definido por usuario, tráfico, cargas puntual y repartida) y de lo que varía
+// por filas y columnas (el apoyo de cada fila con su Fap, el relleno de cada
+// columna).
+std::vector<std::string> EncabezadoTablaClases(const DatosCalculo& d);

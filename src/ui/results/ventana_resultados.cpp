@@ -3,6 +3,7 @@
 #include "ui/comun/ventanas.h"
 
 #include "ui/comun/contexto_ayuda.h"
+#include "engine/clase.h"
 #include "engine/resultados.h"
 #include "project/datos_calculo.h"
 #include "project/interaccion.h"
@@ -223,6 +224,11 @@ void VentanaResultados::RellenaCeldas()
             continue;
         const CeldaResultado& celda = tabla.Celda(posicion->fila, posicion->columna);
         l->setText(QString::fromStdString(celda.texto));
+        // En papel, sin color, la celda dice también que no hay clase.
+        l->setProperty(PropiedadTextoPapel,
+                       celda.carga > 0.0L && ClaseMinima(celda.carga) == 0
+                           ? QVariant(QString::fromStdString(celda.texto) + "   Sin clase")
+                           : QVariant());
         QPalette p = l->palette();
         p.setColor(QPalette::Window, QColor(celda.color.r, celda.color.g, celda.color.b));
         l->setPalette(p);
@@ -235,7 +241,11 @@ void VentanaResultados::RellenaCeldas()
 
 IdentificacionPagina VentanaResultados::Identificacion() const
 {
-    return IdentificacionDe(Datos(), obra_, true);
+    IdentificacionPagina id = IdentificacionDe(Datos(), obra_, true);
+    id.documento = QString::fromUtf8("Tabla de clases");
+    for (const std::string& linea : EncabezadoTablaClases(Datos()))
+        id.encabezado << QString::fromStdString(linea);
+    return id;
 }
 
 void VentanaResultados::OKButtonClick()

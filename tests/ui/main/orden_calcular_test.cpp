@@ -60,3 +60,62 @@ TEST(Calcular, AvisosYDespuesLaMemoriaModalConLosTextosDeLaVentana)
     EXPECT_EQ(trafico, "Carga producida por el tráfico: Ninguna");
     EXPECT_EQ(d.ValorC, "c=0.08 m.(Suelo)");
 }
+
+TEST(Calcular, AvisoDelTraficoQueNoSeCalculaHastaQueSeContestaNo)
+{
+    InteraccionPrueba interaccion;
+    TForm1 ventana;
+    DatosCalculo& d = Datos();
+    // DN 600 de 75 mm en una zanja holgada bajo el carro de 60 t: a 0.29 m las
+    // tablas no dan tráfico (a 0.3 m pediría Clase 90).
+    d.Di = 0.6L;
+    d.Es = 0.075L;
+    d.De = 0.75L;
+    d.b = 2;
+    d.Fap = 2.2L;
+    d.TipoTrafico = Carro600;
+    const auto calcula = [&](long double hr) {
+        d.hr = hr;
+        d.AvisoComparacion = false; // solo cuentan los avisos de la orden
+        d.Modificado = false;
+        RespuestaModal respuesta([](QWidget* abierta) {
+            if (auto* informe = qobject_cast<TCalculos*>(abierta))
+                informe->reject();
+        });
+        interaccion.llamadas.clear();
+        ventana.Calcular1->trigger();
+        std::vector<std::string> textos;
+        for (const auto& m : interaccion.De("Mensaje"))
+            if (m.titulo == "Aviso")
+                textos.push_back(m.texto);
+        return textos;
+    };
+    const std::string aviso =
+        "La carga de tráfico del vehículo «Carro tres ejes de 600 kN (60 t.)» no se calcula y se "
+        "toma 0: hr = 0.29 m está por debajo de 0.3 m, la menor altura de relleno de las tablas "
+        "de tráfico. ¿Quiere mantener activado este aviso?";
+
+    interaccion.respuestas = {ResultadoSi};
+    EXPECT_EQ(calcula(0.29L), std::vector<std::string>{aviso});
+    // Dentro de las tablas, o por encima de 4 m, nada que avisar.
+    EXPECT_TRUE(calcula(0.3L).empty());
+    EXPECT_TRUE(calcula(4.5L).empty());
+    interaccion.respuestas = {ResultadoNo};
+    EXPECT_EQ(calcula(0.29L), std::vector<std::string>{aviso});
+    EXPECT_TRUE(calcula(0.29L).empty()); // "No" lo desactiva
+    EXPECT_EQ(d.qTrafico, 0);            // y los números no cambian
+
+    // "&Limpiar Datos" lo vuelve a activar.
+    ventana.LimpiarDatos1->trigger();
+    d.Di = 3.2L;
+    d.Es = 0.3L;
+    d.De = 3.8L;
+    d.b = 6;
+    d.Fap = 2.2L;
+    interaccion.respuestas = {ResultadoSi};
+    const auto fuera = calcula(2);
+    ASSERT_EQ(fuera.size(), 1u);
+    EXPECT_NE(fuera[0].find("Di = 3.2 m está fuera de los diámetros de las tablas de tráfico"),
+              std::string::npos)
+        << fuera[0];
+}

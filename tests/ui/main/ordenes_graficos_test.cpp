@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QApplication>
 #include <QMenu>
+#include <QProcess>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -102,4 +104,52 @@ TEST(OrdenesGraficos, MemoriaEnPdfPideElNombreYEscribeElDocumento)
     EXPECT_EQ(mensajes[0].texto.rfind(
                   TextoFalloMemoriaPdf + dir.filePath("no/existe.pdf").toStdString(), 0),
               0u);
+}
+
+TEST(OrdenesGraficos, MemoriaEnPdfPideLaIdentificacionYLaRecuerda)
+{
+    QTemporaryDir ajustes;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ajustes.path());
+    QSettings().clear();
+    InteraccionPrueba interaccion;
+    TForm1 ventana;
+    PonTubo(2);
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath("memoria.pdf");
+
+    // Cancelar el formulario no pide el nombre ni escribe nada.
+    interaccion.campos = {std::nullopt};
+    EXPECT_EQ(EjecutaMemoriaPdf(ventana), std::nullopt);
+    EXPECT_TRUE(interaccion.De("DialogoGuardar").empty());
+
+    // La primera vez, los campos en blanco salvo la fecha de hoy.
+    interaccion.campos = {
+        std::vector<std::string>{"  Ana Pérez ", "Luis Gil", "03/03/2027", "B", "MC-07"}};
+    interaccion.ficheros = {ruta.toStdString()};
+    ASSERT_EQ(EjecutaMemoriaPdf(ventana), ruta.toStdString());
+    ASSERT_EQ(interaccion.formularios.size(), 2u);
+    const std::vector<CampoFormulario>& primero = interaccion.formularios[1];
+    ASSERT_EQ(primero.size(), 5u);
+    EXPECT_EQ(primero[0].etiqueta, "Autor");
+    EXPECT_EQ(primero[0].valor, "");
+    EXPECT_EQ(primero[2].valor, QDate::currentDate().toString("dd/MM/yyyy").toStdString());
+    EXPECT_EQ(interaccion.De("DialogoCampos")[1].titulo, TituloDocumentoMemoria);
+    QProcess texto;
+    texto.start("pdftotext", {"-f", "1", "-l", "1", ruta, "-"});
+    ASSERT_TRUE(texto.waitForFinished(30000));
+    const QString primera = QString::fromUtf8(texto.readAllStandardOutput());
+    for (const char* s : {"Ana Pérez", "Luis Gil", "03/03/2027", "MC-07"})
+        EXPECT_TRUE(primera.contains(QString::fromUtf8(s))) << s;
+
+    // La vez siguiente (y en otra ejecución del programa) trae lo último que se
+    // aceptó, sin blancos sobrantes, y la fecha vuelve a ser la de hoy.
+    interaccion.ficheros = {std::nullopt};
+    EXPECT_EQ(EjecutaMemoriaPdf(ventana), std::nullopt);
+    const std::vector<CampoFormulario>& segundo = interaccion.formularios.back();
+    EXPECT_EQ(segundo[0].valor, "Ana Pérez");
+    EXPECT_EQ(segundo[1].valor, "Luis Gil");
+    EXPECT_EQ(segundo[2].valor, QDate::currentDate().toString("dd/MM/yyyy").toStdString());
+    EXPECT_EQ(segundo[3].valor, "B");
+    EXPECT_EQ(segundo[4].valor, "MC-07");
+    EXPECT_EQ(DocumentoGuardado().autor, "Ana Pérez");
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include <cmath>
 
 namespace {
@@ -148,3 +150,20 @@ TEST(ColocaLinea, LoQueSigueAUnaRachaDeBlancosVaDondeEnPantalla)
 }
 
 } // namespace
+
+TEST(RepartoIgual, GruposSeguidosQueDifierenEnUnoComoMucho)
+{
+    struct Caso {
+        std::size_t n, maximo;
+        std::vector<std::size_t> grupos;
+    };
+    const Caso casos[] = {
+        {20, 12, {10, 10}}, {17, 9, {9, 8}}, {13, 12, {7, 6}},           {12, 12, {12}},
+        {1, 12, {1}},       {0, 12, {0}},    {44, 12, {11, 11, 11, 11}}, {5, 0, {1, 1, 1, 1, 1}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(RepartoIgual(c.n, c.maximo), c.grupos) << c.n << " / " << c.maximo;
+    const auto r = RepartoIgual(200, 12);
+    EXPECT_EQ(r.size(), 17u);
+    EXPECT_EQ(std::accumulate(r.begin(), r.end(), std::size_t{0}), 200u);
+}

@@ -115,7 +115,8 @@ TEST(ComponePagina, SoloHijosDirectosVisiblesDeLasClasesQueSeImprimenEnOrdenDeCr
     (new QPlainTextEdit("editable", v.get()))->setGeometry(0, 0, 10, 10);
 
     const Pagina p = Compone(*v);
-    // De la caja de texto solo sale la primera línea: la segunda no cabe en su alto.
+    // De la caja de texto solo cabe la primera línea en su alto: sale cortada a
+    // la vista.
     ASSERT_EQ(p.operaciones.size(), 4u);
     EXPECT_EQ(p.operaciones[0].tipo, Tipo::Rectangulo);
     EXPECT_EQ(p.operaciones[0].caja, (Caja{90, 140, 290, 220}));
@@ -123,7 +124,7 @@ TEST(ComponePagina, SoloHijosDirectosVisiblesDeLasClasesQueSeImprimenEnOrdenDeCr
     EXPECT_EQ(p.operaciones[1].punto, QPoint(98 + 8, 148 + 8)); // caja + margen Trunc(2 · 4)
     EXPECT_EQ(p.operaciones[2].tipo, Tipo::Imagen);
     EXPECT_EQ(p.operaciones[2].imagen, conMarca);
-    EXPECT_EQ(Textos(p), (std::vector<QString>{"Uno", "a"}));
+    EXPECT_EQ(Textos(p), (std::vector<QString>{"Uno", "a…"}));
 
     // Un panel a la vista o no, lo de dentro no sale; ocultar un control lo quita.
     panel->hide();
@@ -211,14 +212,15 @@ TEST(ComponePagina, CajaDeTextoLineaALineaYDibujoConSusProporciones)
     imagen->setGeometry(10, 60, 60, 60);
 
     const Pagina p = Compone(*v);
-    // Franja j: T + 20·j, sin partir la línea: la larga se corta en el borde
-    // derecho (caja de 320 de ancho), la vacía ocupa su franja y la que ya no cabe
-    // entera en el alto de la caja (80) no sale.
+    // Cuatro líneas de 20 no caben en el alto de la caja (80, margen 8) y la
+    // letra no se puede reducir (el lienzo no tiene dispositivo): el texto se
+    // parte en palabras dentro de los 320 de ancho y, como tampoco cabe, la
+    // última línea que cabe acaba en "…" a la vista.
     EXPECT_EQ(Textos(p), (std::vector<QString>{"Obra", "Tramo ", "3 ", "con ", "un ", "nombre ",
-                                               "muy ", "largo"}));
+                                               "muy", "largo ", "y ", "más…"}));
     EXPECT_EQ(p.operaciones[0].punto, QPoint(90 + 8, 140 + 8));
     EXPECT_EQ(p.operaciones[1].punto, QPoint(90 + 8, 140 + 20 + 8));
-    EXPECT_EQ(p.operaciones[7].punto, QPoint(90 + 8 + 260, 140 + 20 + 8));
+    EXPECT_EQ(p.operaciones[7].punto, QPoint(90 + 8, 140 + 40 + 8));
     // s2 = mín(4·60/100, 4·60/50) = 2,4 → 240 × 120 en la esquina de la caja.
     EXPECT_EQ(p.operaciones.back().tipo, Tipo::Imagen);
     EXPECT_EQ(p.operaciones.back().destino, QRect(90, 340, 240, 120));
@@ -457,9 +459,9 @@ TEST_F(Trabajos, DocumentoDeVariasPaginasConElEncuadreDeLaMayor)
     }
     EXPECT_EQ(Textos(salida.paginas[3]), Textos(salida.paginas[1]));
 
-    // Una sola ventana por ImprimeVentana sigue siendo una página suelta sin total.
+    // Una sola ventana por ImprimeVentana es una página suelta, también con su total.
     ASSERT_EQ(ImprimeVentana(alta, salida), ResultadoImpresion::Impresa);
-    EXPECT_EQ(salida.paginas.back().identificacion->TextoPagina(), "Página 1");
+    EXPECT_EQ(salida.paginas.back().identificacion->TextoPagina(), "Página 1 de 1");
     EXPECT_EQ(salida.documentos, 2);
 
     // "Parar..." mientras se componen las páginas anula el documento entero.

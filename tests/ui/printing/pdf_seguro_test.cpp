@@ -12,7 +12,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -107,6 +110,65 @@ TEST(ImpresionEnFichero, UnPdfQueNoSeEscribeEnteroAvisaYNoTocaElQueHabia)
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
     EXPECT_GT(pdf.size(), 4096);
+}
+
+// Lo que pdfinfo lee del PDF (con `-meta`, el XMP).
+QString InfoPdf(const QString& ruta, bool xmp = false)
+{
+    QProcess p;
+    p.start("pdfinfo", xmp ? QStringList{"-meta", ruta} : QStringList{ruta});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString Campo(const QString& info, const QString& nombre)
+{
+    const auto m =
+        QRegularExpression("^" + nombre + ": +(.*)$", QRegularExpression::MultilineOption)
+            .match(info);
+    return m.hasMatch() ? m.captured(1) : QString("(falta)");
+}
+
+TEST(MetadatosPdf, TodosLosCamposSeLeenDeVueltaYElPdfASigueEntero)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    MetadatosPdf m = MetadatosDocumento("  Colector «Ñ» (tramo 2) \\ €  ", "Tabla de clases");
+    m.autor = "José Núñez";
+    for (const bool pdfA : {false, true}) {
+        m.pdfA = pdfA;
+        QPrinter impresora(QPrinter::HighResolution);
+        PreparaImpresoraPdf(impresora, dir.filePath(pdfA ? "a.pdf" : "normal.pdf"));
+        const auto error = EscribePdfSeguro(impresora, m, 2, [](QPainter& p, int i) {
+            p.drawText(100, 100, QString("hoja %1").arg(i + 1));
+        });
+        ASSERT_FALSE(error) << *error;
+        const QString info = InfoPdf(impresora.outputFileName());
+        EXPECT_EQ(Campo(info, "Title"), QString::fromUtf8("Colector «Ñ» (tramo 2) \\ €"));
+        EXPECT_EQ(Campo(info, "Author"), QString::fromUtf8("José Núñez"));
+        EXPECT_EQ(Campo(info, "Subject"),
+                  QString::fromUtf8("Cálculo mecánico de tubos UNE 127 010: Tabla de clases"));
+        EXPECT_EQ(Campo(info, "Keywords"), QString::fromUtf8(PalabrasClavePdf));
+        EXPECT_EQ(Campo(info, "Creator"),
+                  QString::fromUtf8("Cálculo Mecánico Tubos UNE 127 010 Versión 1.7"));
+        EXPECT_EQ(Campo(info, "Pages"), "2");
+        // La actualización de la información deja el resto del PDF legible.
+        QProcess texto;
+        texto.start("pdftotext", {impresora.outputFileName(), "-"});
+        ASSERT_TRUE(texto.waitForFinished(30000));
+        const QString leido = QString::fromUtf8(texto.readAllStandardOutput());
+        EXPECT_TRUE(leido.contains("hoja 1") && leido.contains("hoja 2")) << leido.toStdString();
+        const QString xmp = InfoPdf(impresora.outputFileName(), true);
+        if (pdfA) {
+            EXPECT_TRUE(xmp.contains("<pdfaid:part>1</pdfaid:part>"));
+            EXPECT_TRUE(xmp.contains("<pdfaid:conformance>B</pdfaid:conformance>"));
+            EXPECT_TRUE(xmp.contains(QString::fromUtf8("<rdf:li>José Núñez</rdf:li>")));
+            EXPECT_TRUE(xmp.contains(QString::fromUtf8("«Ñ» (tramo 2) \\ €")));
+        } else {
+            EXPECT_FALSE(xmp.contains("pdfaid"));
+        }
+    }
 }
 
 } // namespace

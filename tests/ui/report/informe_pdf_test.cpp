@@ -180,4 +180,124 @@ TEST(MemoriaEnPdf, CadaInstalacionYCadaFormulaSinTextosMontadosNiPartidos)
     }
 }
 
+// Salida a PDF que guarda además las páginas compuestas (sus recuadros).
+class SalidaQueGuarda : public SalidaImpresora {
+public:
+    using SalidaImpresora::SalidaImpresora;
+    bool Imprime(const QString& titulo, const Pagina& pagina) override
+    {
+        paginas.push_back(pagina);
+        return SalidaImpresora::Imprime(titulo, pagina);
+    }
+    std::vector<Pagina> paginas;
+};
+
+TEST(MemoriaEnPdf, RegistrosHostilesSinLineasPerdidasNiPalabrasFueraDeSuRecuadro)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "sin pdftotext";
+    struct Hostil {
+        const char* nombre;
+        DatosCalculo datos;
+    };
+    const Hostil casos[] = {
+        {"zanja con textos largos", Zanja()},
+        {"terraplén sobre roca (no asentable)",
+         [] {
+             DatosCalculo d = Terraplen(5);
+             d.TipoBase = Roca;
+             return d;
+         }()},
+        {"terraplén con números enormes",
+         [] {
+             DatosCalculo d = Terraplen(987654.321L);
+             d.Di = 17.6L;
+             d.Es = 0.2L;
+             d.De = 18;
+             d.qs = 123456.789L;
+             return d;
+         }()},
+        {"zanja terraplenada con números enormes",
+         [] {
+             DatosCalculo d = ZanjaTerraplenada(123456.789L);
+             d.b = 98765.432L;
+             d.h2r = 54321.123L;
+             d.qp = 99999.999L;
+             d.D = 1234.5L;
+             return d;
+         }()},
+    };
+    QTemporaryDir dir;
+    int n = 0;
+    for (const Hostil& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        InteraccionPrueba io;
+        io.respuestaPorDefecto = ResultadoOk;
+        DatosCalculo d = c.datos;
+        TextosVentanaPrincipal t = TextosDe(
+            d,
+            {"Colector de pluviales del polígono industrial norte, fase 2, con un nombre que no "
+             "cabe en una línea del cuadro",
+             "Tramo 3"},
+            {"Zanja tipo A con entibación cuajada y agotamiento por bombeo continuo"},
+            {"Ayuntamiento de Villanueva del Arzobispo", "Área de obras y servicios",
+             "Expediente 12/2026"});
+        TCalculos v(t, d);
+        v.show();
+
+        const QString pdf = dir.filePath(QString("hostil%1.pdf").arg(++n));
+        QPrinter impresora(QPrinter::HighResolution);
+        PreparaImpresoraPdf(impresora, pdf);
+        SalidaQueGuarda salida(impresora);
+        ASSERT_EQ(ImprimeVentana(v, salida), ResultadoImpresion::Impresa);
+        ASSERT_EQ(salida.paginas.size(), 1u);
+        const auto paginas = LeePdf(pdf);
+        ASSERT_EQ(paginas.size(), 1u);
+        const PaginaPdf& hoja = paginas[0];
+        EXPECT_TRUE(PalabrasMontadas(hoja).empty())
+            << ::testing::PrintToString(PalabrasMontadas(hoja));
+
+        // Ninguna palabra de ninguna etiqueta ni línea de texto se pierde ni se
+        // corta (la cabecera acorta la obra con "…": la entera va en su cuadro).
+        const double puntos = 72.0 / impresora.resolution();
+        const QPoint origen =
+            impresora.pageLayout().paintRectPixels(impresora.resolution()).topLeft();
+        const double arribaVentana = (salida.paginas[0].ventana.top() + origen.y()) * puntos;
+        QString texto;
+        for (const LineaPdf& l : hoja.lineas)
+            if (l.caja.top() >= arribaVentana)
+                texto += l.Texto();
+        texto.remove(QChar(0x00A0)).remove(' ');
+        EXPECT_FALSE(texto.contains(QChar(0x2026))) << texto.toStdString();
+        QStringList datos;
+        for (const QLabel* l : v.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (l->isVisibleTo(&v))
+                datos << l->text();
+        for (const auto& lineas : {t.Obra, t.Seccion, t.Cliente})
+            for (const std::string& linea : lineas)
+                datos << QString::fromStdString(linea);
+        for (const QString& dato : datos)
+            for (const QString& palabra :
+                 dato.split(QRegularExpression(R"(\s+)"), Qt::SkipEmptyParts))
+                EXPECT_TRUE(texto.contains(palabra))
+                    << "«" << palabra.toStdString() << "» de «" << dato.toStdString() << "»";
+
+        // Cada palabra que empieza dentro de un recuadro acaba dentro de él.
+        for (const OperacionPagina& op : salida.paginas[0].operaciones) {
+            if (op.tipo != OperacionPagina::Tipo::Rectangulo)
+                continue;
+            const QRectF recuadro(
+                QPointF((op.caja.L + origen.x()) * puntos, (op.caja.T + origen.y()) * puntos),
+                QPointF((op.caja.R + origen.x()) * puntos, (op.caja.B + origen.y()) * puntos));
+            for (const PalabraPdf& p : hoja.Palabras()) {
+                if (recuadro.contains(p.caja.topLeft() + QPointF(0.5, 1.5))) {
+                    EXPECT_TRUE(p.caja.right() <= recuadro.right() + 0.5 &&
+                                p.caja.bottom() <= recuadro.bottom() + 1.5)
+                        << "«" << p.texto.toStdString() << "» fuera de su recuadro";
+                }
+            }
+        }
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // código de impresión de verdad y leídas de vuelta con pdftotext: ninguna
 // palabra se monta sobre otra, cada carga y cada clase van enteras en su línea y
 // cada página lleva su cabecera, con la línea de la tabla, y su pie.
+#include "ui/results/grafico_cargas.h"
 #include "ui/results/resultado_diametros.h"
 #include "ui/results/resultado_terraplen.h"
 #include "ui/results/resultado_zanjas.h"
@@ -14,12 +15,15 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QImage>
 #include <QPrinter>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -105,11 +109,93 @@ TEST(TablasEnPdf, SinTextosMontadosNiPartidosYConCabecera)
     Datos() = antes;
 }
 
+// La tabla de clases en papel se entiende sola y sin color: título con la
+// unidad, las condiciones de sus números, cada celda con su clase en palabras
+// ("Sin clase" incluido), el encabezado "Arenas y gravas" entero en su
+// columna, la cabecera arriba de la hoja y el pie abajo.
+TEST(TablasEnPdf, TablaDeClasesSeEntiendeSinColor)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "sin pdftotext";
+    InteraccionPrueba io;
+    io.respuestaPorDefecto = ResultadoOk;
+    const DatosCalculo antes = Datos();
+    Datos() = DatosCalculo{};
+    ValoresIniciales(Datos(), nullptr);
+    PonZanja(Datos());
+    Datos().hr = 12; // las celdas de los apoyos flojos pasan de 180
+    Datos().qp = 5;
+    Datos().D = 1;
+    TResultadoZanjas tabla;
+    tabla.PonObra("Colector de pluviales, tramo 2");
+    tabla.show();
+    int sinClase = 0;
+    for (int fila = 1; fila <= 11; ++fila)
+        for (int columna = 1; columna <= 5; ++columna)
+            sinClase += !tabla.Celda(fila, columna)->text().contains("C ") &&
+                        tabla.Celda(fila, columna)->text() != "error";
+    ASSERT_GT(sinClase, 0) << tabla.Celda(11, 1)->text().toStdString();
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("tabla.pdf");
+    QPrinter impresora(QPrinter::HighResolution);
+    PreparaImpresoraPdf(impresora, pdf);
+    SalidaImpresora salida(impresora);
+    ASSERT_EQ(ImprimeVentana(tabla, salida), ResultadoImpresion::Impresa);
+    Datos() = antes;
+    const auto paginas = LeePdf(pdf);
+    ASSERT_EQ(paginas.size(), 1u);
+    const PaginaPdf& hoja = paginas[0];
+    EXPECT_TRUE(PalabrasMontadas(hoja).empty());
+    QString texto = hoja.Texto();
+    texto.replace(QChar(0x00A0), ' ');
+    // Cada celda sin clase y la línea que dice qué es.
+    EXPECT_EQ(texto.count("Sin clase"), sinClase + 1) << texto.toStdString();
+    for (const char* t :
+         {"Tabla de clases en zanja", "kN/m²", "Instalación en Zanja", "hr=12 m", "b=1 m",
+          "Di=600 mm", "Base: Suelo compacto", "Tráfico: Carro", "Carga puntual 5 t a 1 m",
+          "Sin carga repartida", "Fap", "4, 2.8, 2.3", "Página 1 de 1"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+
+    // "Arenas y" juntos y en su columna, lejos de "Zahorras".
+    const auto palabras = hoja.Palabras();
+    const auto busca = [&](const QString& t) {
+        for (const PalabraPdf& p : palabras)
+            if (p.texto == t)
+                return p.caja;
+        return QRectF();
+    };
+    const QRectF arenas = busca("Arenas"), zahorras = busca("Zahorras");
+    ASSERT_FALSE(arenas.isNull());
+    ASSERT_FALSE(zahorras.isNull());
+    bool y = false;
+    for (const PalabraPdf& p : palabras) {
+        if (p.texto == "y" && std::abs(p.caja.top() - arenas.top()) < 1) {
+            y = true;
+            EXPECT_LT(p.caja.left() - arenas.right(), 4);
+            EXPECT_LT(p.caja.right(), zahorras.left() - 6);
+        }
+    }
+    EXPECT_TRUE(y);
+
+    // La cabecera en el borde de arriba de la hoja y el pie en el de abajo.
+    for (const LineaPdf& l : hoja.lineas) {
+        if (l.Texto().contains("Colector de pluviales")) {
+            EXPECT_LT(l.caja.top(), 50);
+        }
+        if (l.Texto().contains(QString::fromUtf8("Página 1 de 1"))) {
+            EXPECT_GT(l.caja.bottom(), hoja.tamano.height() - 50);
+        }
+    }
+}
+
 // La tabla por diámetros de 200 alturas, impresa con "Imprimir" sin impresoras
-// (en el PDF que se elige): diez páginas A4 horizontales de 20 alturas, cada
-// una con los encabezados de las columnas, su cabecera y su pie numerado, sin
-// palabras montadas y con letra legible.
-TEST(TablasEnPdf, TablaPorDiametrosDeDoscientasAlturasEnDiezPaginas)
+// (en el PDF que se elige): 34 páginas A4 horizontales, dos grupos de columnas
+// (DN 150 a DN 1000 y DN 1200 a DN 3000) por 17 grupos de 11 o 12 alturas,
+// cada una con el título, los encabezados de sus columnas, su cabecera y su
+// pie numerado, sin palabras montadas, ninguna letra por debajo de 7 puntos y
+// ninguna página casi vacía.
+TEST(TablasEnPdf, TablaPorDiametrosDeDoscientasAlturasEnHojasLegibles)
 {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "sin pdftotext";
@@ -132,8 +218,10 @@ TEST(TablasEnPdf, TablaPorDiametrosDeDoscientasAlturasEnDiezPaginas)
     v.BImprimirClick();
 
     const auto paginas = LeePdf(pdf);
-    ASSERT_EQ(paginas.size(), 10u);
-    int alturas = 0;
+    ASSERT_EQ(paginas.size(), 34u);
+    const std::vector<std::size_t> grupos = RepartoIgual(200, FilasPorPaginaDiametros);
+    ASSERT_EQ(grupos.size(), 17u);
+    std::vector<int> vistas(200, 0);
     for (std::size_t i = 0; i < paginas.size(); ++i) {
         SCOPED_TRACE(i + 1);
         const PaginaPdf& hoja = paginas[i];
@@ -142,39 +230,115 @@ TEST(TablasEnPdf, TablaPorDiametrosDeDoscientasAlturasEnDiezPaginas)
         EXPECT_TRUE(montadas.empty()) << ::testing::PrintToString(montadas);
         QString texto = hoja.Texto();
         texto.replace(QChar(0x00A0), ' ');
+        const bool primeras = i < 17;
         for (const QString& t :
              {QString("Colector de pluviales, tramo 2"), QString("sin guardar"),
               QString("Clase mínima del tubo por diámetro y altura de relleno"), QString("hr (m)"),
-              QString("DN 150"), QString("DN 3000"), QString("b=2.118 m"),
+              QString(primeras ? "DN 150" : "DN 1200"), QString(primeras ? "DN 1000" : "DN 3000"),
               QString("Cálculo mecánico de tubos UNE 127 010"),
-              QString("Página %1 de 10").arg(i + 1)})
+              QString("Página %1 de 34").arg(i + 1)})
             EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
-        // Las alturas de la página, de la 20·i + 1 a la 20·i + 20, y ninguna otra.
-        for (int f = 0; f < 200; ++f) {
+        EXPECT_EQ(texto.contains("DN 3000"), !primeras);
+        // Las alturas de la página: las de su grupo, a la izquierda.
+        std::size_t desde = 0;
+        for (std::size_t g = 0; g < i % 17; ++g)
+            desde += grupos[g];
+        for (std::size_t f = 0; f < 200; ++f) {
             const QString hr = QString::fromStdString(TextoAltura(v.Tabla().alturas[f]));
             bool esta = false;
-            for (const LineaPdf& l : hoja.lineas)
-                esta = esta || (l.palabras.size() == 1 && l.palabras[0].texto == hr &&
-                                l.caja.left() < hoja.tamano.width() / 8);
-            if (f / 20 == static_cast<int>(i)) {
-                EXPECT_TRUE(esta) << hr.toStdString();
-                alturas += esta;
+            for (const PalabraPdf& p : hoja.Palabras())
+                esta = esta || (p.texto == hr && p.caja.left() < hoja.tamano.width() / 4);
+            EXPECT_EQ(esta, f >= desde && f < desde + grupos[i % 17]) << hr.toStdString();
+            vistas[f] += esta;
+        }
+        // pdftotext da a cada palabra una caja de 1.114 veces el cuerpo de su
+        // letra (Liberation Sans): ninguna de menos de 7 puntos.
+        double arriba = hoja.tamano.height(), abajo = 0;
+        for (const LineaPdf& l : hoja.lineas)
+            for (const PalabraPdf& p : l.palabras) {
+                EXPECT_GE(p.caja.height() / 1.114, 7.0 - 0.05) << p.texto.toStdString();
+                if (!p.texto.contains(QString::fromUtf8("Página")) && l.caja.top() > 60 &&
+                    l.caja.bottom() < hoja.tamano.height() - 60) {
+                    arriba = std::min(arriba, l.caja.top());
+                    abajo = std::max(abajo, l.caja.bottom());
+                }
+            }
+        // Lo impreso entre la cabecera y el pie ocupa más de media página.
+        EXPECT_GT(abajo - arriba, hoja.tamano.height() / 2);
+    }
+    for (std::size_t f = 0; f < 200; ++f)
+        EXPECT_EQ(vistas[f], 2) << f; // una vez en cada grupo de columnas
+}
+
+// Ninguna hoja impresa de las ventanas de resultados queda vacía o casi: lo
+// impreso entre la cabecera y el pie (textos y dibujos) ocupa buena parte de la
+// hoja, en la tabla de clases de zanja y de terraplén y en los gráficos (la
+// memoria y la tabla por diámetros lo comprueban sus pruebas).
+TEST(TablasEnPdf, NingunaHojaCasiVacia)
+{
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        GTEST_SKIP() << "sin pdftoppm";
+    InteraccionPrueba io;
+    io.respuestaPorDefecto = ResultadoOk;
+    const DatosCalculo antes = Datos();
+    QTemporaryDir dir;
+    struct Caso {
+        const char* nombre;
+        std::function<std::unique_ptr<QWidget>()> ventana;
+    };
+    const Caso casos[] = {
+        {"tabla de zanja",
+         [] {
+             PonZanja(Datos());
+             return std::unique_ptr<QWidget>(new TResultadoZanjas);
+         }},
+        {"tabla de terraplén",
+         [] {
+             PonTerraplen(Datos());
+             return std::unique_ptr<QWidget>(new TResultadoTerraplen);
+         }},
+        {"gráficos",
+         [] {
+             PonZanja(Datos());
+             Datos().Fap = 2.2L;
+             return std::unique_ptr<QWidget>(new TGraficoCargas(Datos()));
+         }},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::unique_ptr<QWidget> v = c.ventana();
+        v->show();
+        const QString pdf = dir.filePath(QString("hoja%1.pdf").arg(++n));
+        QPrinter impresora(QPrinter::HighResolution);
+        PreparaImpresoraPdf(impresora, pdf);
+        SalidaImpresora salida(impresora);
+        ASSERT_EQ(ImprimeVentana(*v, salida), ResultadoImpresion::Impresa);
+        // La hoja a 20 ppp en gris: las filas con algo que no es blanco.
+        QProcess p;
+        p.start("pdftoppm", {"-gray", "-r", "20", "-singlefile", pdf, dir.filePath("hoja")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        QImage imagen(dir.filePath("hoja.pgm"));
+        ASSERT_FALSE(imagen.isNull());
+        int primera = -1, ultima = -1, entintadas = 0;
+        // Sin la cabecera ni el pie: la franja de 60 puntos de arriba y de abajo.
+        const int margen = imagen.height() * 60 / 842;
+        for (int y = margen; y < imagen.height() - margen; ++y) {
+            bool tinta = false;
+            for (int x = 0; x < imagen.width() && !tinta; ++x)
+                tinta = qGray(imagen.pixel(x, y)) < 200;
+            if (tinta) {
+                primera = primera < 0 ? y : primera;
+                ultima = y;
+                ++entintadas;
             }
         }
-        // Letra de las celdas en papel, la menor de la hoja: pdftotext da a cada
-        // palabra una caja del alto del cuerpo de su letra (unos 6 puntos en A4).
-        const QString carga =
-            QString::fromStdString(TextoCargaCelda(v.Tabla().celdas[20 * i + 10][8].carga))
-                .trimmed();
-        bool vista = false;
-        for (const PalabraPdf& p : hoja.Palabras())
-            if (p.texto == carga) {
-                vista = true;
-                EXPECT_GE(p.caja.height(), CuerpoMinimoLegible) << carga.toStdString();
-            }
-        EXPECT_TRUE(vista) << carga.toStdString();
+        // La tabla de terraplén (tres filas, al 80 % del ancho de la hoja) es la
+        // más baja: algo más de un quinto de la hoja.
+        EXPECT_GT(ultima - primera, imagen.height() / 5) << primera << " " << ultima;
+        EXPECT_GT(entintadas, imagen.height() / 8);
     }
-    EXPECT_EQ(alturas, 200);
+    Datos() = antes;
 }
 
 } // namespace

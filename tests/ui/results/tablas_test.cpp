@@ -316,8 +316,10 @@ TEST_F(TablasTest, EnPapelLasCeldasLlevanRecuadroYLosEncabezadosNo)
     EXPECT_TRUE(HayRectangulo(p, Caja{54, 30, 157, 31}));
 
     const QString textos = TextosDe(p);
-    for (const char* esperado : {"Apoyo", "Relleno", "Arcilla", "plástica", "Zahorras", "Hormigón",
-                                 "Seleccionado", "180º", "Apoyo", "directo", "54.97"})
+    // "Hormigón" y "Seleccionado" pasan, con 6 píxeles por letra, del ancho de su
+    // caja: salen cortados a la vista.
+    for (const char* esperado : {"Apoyo", "Relleno", "Arcilla", "plástica", "Zahorras", "Hormig…",
+                                 "Seleccion…", "180º", "Apoyo", "directo", "54.97"})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado;
     // Ni el panel de zoom (abierto), ni la sexta columna, ni los botones.
     for (const char* ausente :

@@ -8,6 +8,7 @@ const char* const TextoAyudaLote =
     "     calculo-tubos --informe | --tabla | --diametros | --memoria FICHERO FICHERO...\n"
     "     calculo-tubos --tramos OBRA.txt TRAMOS.csv [--pdf S.pdf] [--xlsx S.xlsx]\n"
     "                   [--csv S.csv]\n"
+    "     calculo-tubos --memoria OBRA.txt --tramos TRAMOS.csv [--pdf S.pdf]\n"
     "     calculo-tubos [FICHERO]\n"
     "\n"
     "Cálculo mecánico de tubos de hormigón armado según UNE 127 010.\n"
@@ -46,6 +47,8 @@ const char* const TextoAyudaLote =
     "                     fichero de datos, y la medición por diámetro y clase; cada\n"
     "                     fila mala sale como \"TRAMOS.csv:LÍNEA: texto\" y las demás\n"
     "                     se calculan\n"
+    "                     (con --memoria OBRA.txt --tramos TRAMOS.csv, la memoria\n"
+    "                     lleva ese cálculo como anejo)\n"
     "  --xlsx S.xlsx      con --tramos, también un libro XLSX\n"
     "  --csv S.csv        con --tramos, también un CSV (';', coma decimal, UTF-8 con BOM)\n"
     "  -h, --help         muestra esta ayuda\n"
@@ -86,11 +89,12 @@ std::optional<std::string> LeeArgumentosLote(const QStringList& argumentos, Peti
     const QCommandLineOption fecha("fecha", {}, "TEXTO");
     const QCommandLineOption revision("revision", {}, "TEXTO");
     const QCommandLineOption codigo("codigo", {}, "TEXTO");
+    const QCommandLineOption tramos("tramos", {}, "TRAMOS.csv"); // el anejo de la memoria
     const QCommandLineOption* const documento[] = {&autor, &revisor, &fecha, &revision, &codigo};
     const QCommandLineOption ayuda(QStringList{"h", "help"});
     const QCommandLineOption version(QStringList{"v", "version"});
     analizador.addOptions({informe, tabla, diametros, memoria, pdf, ayuda, version, autor, revisor,
-                           fecha, revision, codigo});
+                           fecha, revision, codigo, tramos});
 
     if (!analizador.parse(argumentos)) {
         const QStringList desconocidas = analizador.unknownOptionNames();
@@ -107,7 +111,7 @@ std::optional<std::string> LeeArgumentosLote(const QStringList& argumentos, Peti
         return "falta el valor de " + argumentos.back().toStdString();
     }
     for (const QCommandLineOption* o : {&informe, &tabla, &diametros, &memoria, &pdf, &autor,
-                                        &revisor, &fecha, &revision, &codigo})
+                                        &revisor, &fecha, &revision, &codigo, &tramos})
         if (analizador.values(*o).size() > 1)
             return "--" + o->names().front().toStdString() + " va una sola vez";
 
@@ -129,6 +133,13 @@ std::optional<std::string> LeeArgumentosLote(const QStringList& argumentos, Peti
         campos.push_back(analizador.value(*o).toStdString());
     }
     p.documento = DocumentoDeCampos(campos);
+    if (analizador.isSet(tramos)) {
+        if (!analizador.isSet(memoria))
+            return "--tramos TRAMOS.csv va con --memoria";
+        if (!analizador.positionalArguments().isEmpty())
+            return "--tramos va con un solo fichero de datos";
+        p.tramos = analizador.value(tramos);
+    }
     if (analizador.isSet(memoria)) {
         p.memoria = true;
         p.ficheros = QStringList{analizador.value(memoria)};

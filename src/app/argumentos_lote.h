@@ -21,6 +21,8 @@ struct PeticionLote {
     // Con --memoria: la identificación del documento (--autor, --revisor,
     // --fecha, --revision, --codigo).
     DocumentoMemoria documento;
+    // Con --memoria: el fichero de tramos cuyo cálculo va como anejo (--tramos).
+    std::optional<QString> tramos;
 };
 
 // El texto de --help.

@@ -6,6 +6,7 @@
 #include "app/lote_diametros.h"
 #include "app/lote_memoria.h"
 #include "app/lote_tramos.h"
+#include "ui/memoria/anejo_tramos.h"
 #include "app/pdf_lote.h"
 #include "app/salidas_lote.h"
 #include "project/datos_calculo.h"
@@ -108,8 +109,16 @@ public:
             return salida;
         if (p_.memoria) {
             ContenidoMemoria memoria;
-            if (const auto fallo =
-                    MemoriaLote(d, ventana.TextosMemoria(), p_.pdf, memoria, p_.documento)) {
+            std::vector<ApartadoMemoria> anexos;
+            if (p_.tramos) { // el cálculo por tramos como anejo (lote_tramos.h)
+                const auto tramos = TramosDeFicheroLote(d, *p_.tramos, errores_);
+                if (!tramos)
+                    return salida;
+                erroresLectura_ += static_cast<int>(tramos->lectura.errores.size());
+                anexos.push_back(AnejoTramos(*tramos));
+            }
+            if (const auto fallo = MemoriaLote(d, ventana.TextosMemoria(), p_.pdf, memoria,
+                                               p_.documento, std::move(anexos))) {
                 Escribe(fallo->enPdf ? p_.pdf->toStdString() : fichero_, 0, fallo->texto);
                 return salida;
             }

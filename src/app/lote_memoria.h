@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 struct TextosVentanaPrincipal;
 
@@ -24,16 +25,16 @@ struct FalloMemoriaLote {
 };
 
 struct ContenidoMemoria;
+struct ApartadoMemoria;
 
 // Calcula en `memoria` la memoria del registro con los textos de la ventana
 // principal y la identificación del documento, y la escribe en el PDF si se da
 // (solo entonces se componen sus páginas, y `memoria.paginas` dice cuántas). El
 // registro no cambia. Devuelve el fallo, si lo hay.
-std::optional<FalloMemoriaLote> MemoriaLote(const DatosCalculo& d,
-                                            const TextosVentanaPrincipal& textos,
-                                            const std::optional<QString>& pdf,
-                                            ContenidoMemoria& memoria,
-                                            const DocumentoMemoria& documento = {});
+std::optional<FalloMemoriaLote>
+MemoriaLote(const DatosCalculo& d, const TextosVentanaPrincipal& textos,
+            const std::optional<QString>& pdf, ContenidoMemoria& memoria,
+            const DocumentoMemoria& documento = {}, std::vector<ApartadoMemoria> anexos = {});
 
 // Los miembros de la memoria en un objeto JSON ya abierto: "documento",
 // "paginas" (null si no se escribió el PDF), la identificación, los datos, las cargas, la clase,

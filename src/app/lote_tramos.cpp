@@ -203,6 +203,12 @@ bool PideTramosLote(const QStringList& argumentos)
     for (const QString& a : argumentos.mid(1)) {
         if (a == QLatin1String("--"))
             return false;
+        if (a == QLatin1String("--memoria") || a.startsWith(QLatin1String("--memoria=")))
+            return false; // --memoria OBRA --tramos TRAMOS: el anejo de la memoria
+    }
+    for (const QString& a : argumentos.mid(1)) {
+        if (a == QLatin1String("--"))
+            return false;
         if (a == QLatin1String("--tramos") || a.startsWith(QLatin1String("--tramos=")))
             return true;
     }

@@ -173,4 +173,53 @@ TEST(LoteTramos, PdfXlsxYCsv)
         << p.readAllStandardError().toStdString();
 }
 
+TEST(LoteTramos, MemoriaConElAnejoDeLosTramos)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("m.pdf");
+    const QString tramos = Fixture("tramos.csv");
+    const Resultado r =
+        Ejecuta({"--memoria", Fixture("zanja.txt"), "--tramos", tramos, "--pdf", pdf});
+    EXPECT_EQ(r.estado, 1) << r.errores;
+    EXPECT_EQ(r.errores, tramos.toStdString() + ":8: columna dn: «80O» no es un número\n");
+    const QJsonObject o = Json(r.salida);
+    const QJsonArray anexos = o["anexos"].toArray();
+    ASSERT_EQ(anexos.size(), 1);
+    EXPECT_EQ(anexos[0].toObject()["titulo"].toString(),
+              QString::fromUtf8("Anejo: cálculo por tramos"));
+    // La tabla de tramos con sus encabezados y sus 7 tramos, y la medición con su total.
+    const QJsonArray bloques = anexos[0].toObject()["bloques"].toArray();
+    int tablas = 0;
+    for (const QJsonValue& b : bloques) {
+        const QJsonArray filas = b.toObject()["filas"].toArray();
+        if (filas.isEmpty())
+            continue;
+        ++tablas;
+        if (tablas == 1) {
+            EXPECT_EQ(filas.size(), 8);
+            EXPECT_EQ(filas[7].toArray()[0].toString(), "P8-P9");
+        } else {
+            EXPECT_EQ(filas.last().toArray()[2].toString(), "269,75");
+        }
+    }
+    EXPECT_EQ(tablas, 2);
+    const auto paginas = LeePdf(pdf);
+    ASSERT_FALSE(paginas.empty());
+    const QString n = QString::number(paginas.size());
+    EXPECT_TRUE(paginas.back().Linea("Página " + n + " de " + n));
+    QString todo;
+    for (const PaginaPdf& p : paginas)
+        todo += p.Texto() + "\n";
+    for (const char* t : {"Anejo: cálculo por tramos", "P8-P9", "Medición por diámetro y clase",
+                          "Línea 8, columna dn: «80O» no es un número"})
+        EXPECT_TRUE(todo.contains(QString::fromUtf8(t))) << t;
+
+    // Con varios ficheros de datos, o --tramos sin fichero de tramos, es uso incorrecto.
+    EXPECT_EQ(Ejecuta({"--memoria", Fixture("zanja.txt"), Fixture("zanja.txt"), "--tramos", tramos})
+                  .estado,
+              3);
+    EXPECT_EQ(Ejecuta({"--memoria", Fixture("zanja.txt"), "--tramos", Fixture("no.csv")}).estado,
+              2);
+}
+
 } // namespace

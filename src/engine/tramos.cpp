@@ -9,6 +9,7 @@
 #include "engine/catalogo.h"
 #include "engine/clase.h"
 #include "engine/fallos.h"
+#include "engine/limites_metodo.h"
 #include "project/formato.h"
 
 #include <algorithm>
@@ -23,8 +24,6 @@ namespace {
 // Límites de la tabla de tráfico, m.
 constexpr long double HrMinimaTrafico = 0.3L;
 constexpr long double HrMaximaTrafico = 4.0L;
-constexpr long double DiMinimoTrafico = 0.15L;
-constexpr long double DiMaximoTrafico = 3.0L;
 
 // Dos alturas que se guardan igual son la misma.
 bool MismaAltura(long double a, long double b)
@@ -106,12 +105,11 @@ ResultadoTramo CalculaTramo(const DatosCalculo& d, const Tramo& t)
         motor::BorraFallos();
 
         const bool trafico = copia.TipoTrafico != Ninguna;
-        if (trafico && (copia.Di < DiMinimoTrafico || copia.Di > DiMaximoTrafico))
-            r.avisos.push_back("Tráfico no calculado: DN fuera de la tabla de tráfico (150 a "
-                               "3000 mm)");
-        else if (trafico && t.hrMin < HrMinimaTrafico)
-            r.avisos.push_back("Tráfico no calculado por debajo de hr " +
-                               FormatoReal(HrMinimaTrafico) + " m");
+        // El tráfico que no se calcula del lado de la inseguridad (por debajo de
+        // 0.3 m o con el Di fuera de las tablas), con el aviso de "Calcular".
+        copia.hr = t.hrMin;
+        if (const auto aviso = AvisoTraficoInseguro(copia))
+            r.avisos.push_back(*aviso);
         const bool apoyoTerraplen = terraplen && !t.fap && copia.TipoApoyo <= 2;
         const auto alturas = AlturasMuestreo(t.hrMin, t.hrMax, copia.De, trafico, apoyoTerraplen);
         if (alturas.empty())
@@ -123,9 +121,14 @@ ResultadoTramo CalculaTramo(const DatosCalculo& d, const Tramo& t)
             long double q = 0.0L;
             motor::BorraFallos();
             const std::string texto = motor::CalculaClase(copia, copia.TipoRelleno, fap, q, false);
-            if (copia.TextoClase == TextoClaseError || texto == TextoErrorRelleno)
+            if (copia.TextoClase == TextoClaseError || texto == TextoErrorRelleno) {
+                copia.hr = h; // la causa, con el registro de esa altura
+                const auto causa = CausaDelFallo(copia, fap);
                 return falla("hr " + FormatoReal(copia.hr) + " m: " +
-                             (texto.empty() ? std::string("Valores inapropiados") : texto));
+                             (causa           ? causa->texto
+                              : texto.empty() ? std::string("Valores inapropiados")
+                                              : texto));
+            }
             if (primera || q > r.carga) {
                 r.carga = q;
                 r.hrRige = copia.hr;

@@ -261,7 +261,14 @@ TEST(CalculoTramos, SinCalculoOSinClaseLlevaSuAviso)
 {
     const DatosCalculo d = RegistroZanja();
     const auto r = CalculaTramos(d, {{"cero", 0, 1, 600, {}, 0, 1, {}, {}, {}},
-                                     {"hondo", 0, 1, 300, {}, 20, 21, {}, {}, 0.3L}});
+                                     {"hondo", 0, 1, 300, {}, 20, 21, {}, {}, 0.3L},
+                                     {"somero", 0, 1, 600, {}, 0.2L, 1, {}, 3, {}},
+                                     {"enterrado", 0, 1, 600, {}, 0.3L, 1, {}, 3, {}}});
+    // El tráfico que no se calcula por debajo de 0.3 m se dice, como en "Calcular".
+    ASSERT_TRUE(r[2].calculado);
+    ASSERT_EQ(r[2].avisos.size(), 1u);
+    EXPECT_NE(r[2].avisos[0].find("no se calcula"), std::string::npos) << r[2].avisos[0];
+    EXPECT_TRUE(r[3].avisos.empty());
     EXPECT_FALSE(r[0].calculado);
     EXPECT_EQ(r[0].clase, 0);
     EXPECT_EQ(r[0].avisos.back().rfind("hr 0 m: ", 0), 0u);

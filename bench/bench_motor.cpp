@@ -7,42 +7,15 @@
 #include "engine/curvas_carga.h"
 #include "engine/resultados.h"
 #include "engine/tabla_diametros.h"
+#include "registro_medidas.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// Tubo de 1000 con 3 m de relleno, carro de 60 t, carga puntual y repartida:
-// todos los pasos del cálculo, incluida la segunda carga del relleno fuera de la zanja.
-DatosCalculo Registro(std::uint8_t instalacion)
-{
-    DatosCalculo d;
-    d.TipoInstalacion = instalacion;
-    d.TipoBase = SueloCompacto;
-    d.TipoRelleno = ArenaArcillosa;
-    d.TipoTrafico = Carro600;
-    d.hr = 3;
-    d.h1r = 0.5L;
-    d.h2r = 1;
-    d.b = 2;
-    d.Di = 1;
-    d.Es = 0.109L;
-    d.De = 1.218L;
-    d.n = 0.5L / 1.218L;
-    d.qp = 5;
-    d.D = 1;
-    d.qs = 1;
-    d.fi = 30;
-    d.fi1 = 25;
-    d.gamma = 19;
-    d.Fap = 2.2L;
-    d.AvisoComparacion = true;
-    return d;
-}
-
 void CalculaClaseInstalacion(benchmark::State& estado, std::uint8_t instalacion)
 {
-    DatosCalculo d = Registro(instalacion);
+    DatosCalculo d = RegistroMedidas(instalacion);
     const long double fap =
         instalacion == Terraplen ? FactorApoyoTerraplen(d.n, d.hr, d.De, 1) : 2.2L;
     for (auto _ : estado) {
@@ -70,7 +43,7 @@ void BM_CalculaClase_ZanjaTerraplenada(benchmark::State& estado)
 
 void Tabla(benchmark::State& estado, std::uint8_t instalacion)
 {
-    DatosCalculo d = Registro(instalacion);
+    DatosCalculo d = RegistroMedidas(instalacion);
     for (auto _ : estado) {
         ResultadosTabla t = TablaResultados(d);
         benchmark::DoNotOptimize(t);
@@ -91,7 +64,7 @@ void BM_TablaResultados_Terraplen18(benchmark::State& estado)
 // diámetros del catálogo, con la anchura de zanja de cada diámetro.
 void TablaPorDiametros(benchmark::State& estado, std::uint8_t instalacion)
 {
-    DatosCalculo d = Registro(instalacion);
+    DatosCalculo d = RegistroMedidas(instalacion);
     d.NombreFichero = "/home/usuario/proyectos/colector de pluviales, tramo 2.txt";
     d.TipoApoyo = 1; // clase B en terraplén
     for (auto _ : estado) {
@@ -122,7 +95,7 @@ void BM_CargaTrafico(benchmark::State& estado)
 // búsqueda de la altura válida.
 void Curvas(benchmark::State& estado, std::uint8_t instalacion)
 {
-    DatosCalculo d = Registro(instalacion);
+    DatosCalculo d = RegistroMedidas(instalacion);
     d.TipoApoyo = 0;
     for (auto _ : estado) {
         CurvasCarga c = CalculaCurvasCarga(d);

@@ -1,6 +1,7 @@
 #include "app/interaccion_qt.h"
 
 #include "app/visor_ayuda.h"
+#include "ui/comun/ajustes.h"
 #include "ui/comun/ventanas.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QGroupBox>
 #include <QFileIconProvider>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -21,7 +23,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QSettings>
 #include <QStringList>
+#include <QUrl>
 
 #include <optional>
 #include <utility>
@@ -42,10 +46,9 @@ QString Q(const std::string& s)
 void TextosBotones(QMessageBox& caja)
 {
     const std::pair<QMessageBox::StandardButton, const char*> textos[] = {
-        {QMessageBox::Ok, "&Aceptar"},
-        {QMessageBox::Cancel, "&Cancelar"},
-        {QMessageBox::Yes, "&Sí"},
-        {QMessageBox::No, "&No"}};
+        {QMessageBox::Ok, "&Aceptar"},   {QMessageBox::Cancel, "&Cancelar"},
+        {QMessageBox::Yes, "&Sí"},       {QMessageBox::No, "&No"},
+        {QMessageBox::Save, "&Guardar"}, {QMessageBox::Discard, "&No guardar"}};
     for (const auto& [boton, texto] : textos)
         if (QAbstractButton* b = caja.button(boton))
             b->setText(QString::fromUtf8(texto));
@@ -185,13 +188,18 @@ int InteraccionQt::Mensaje(const std::string& texto, const std::string& titulo, 
     switch (botones) {
     case MensajeOkCancelar: caja.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case MensajeSiNo: caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MensajeGuardarNoGuardarCancelar:
+        caja.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        caja.setDefaultButton(QMessageBox::Save);
+        caja.setEscapeButton(QMessageBox::Cancel);
+        break;
     default: caja.setStandardButtons(QMessageBox::Ok); break;
     }
     TextosBotones(caja);
     const int r = caja.exec();
-    if (r == QMessageBox::Yes)
+    if (r == QMessageBox::Yes || r == QMessageBox::Save)
         return ResultadoSi;
-    if (r == QMessageBox::No)
+    if (r == QMessageBox::No || r == QMessageBox::Discard)
         return ResultadoNo;
     if (r == QMessageBox::Ok)
         return ResultadoOk;
@@ -200,7 +208,9 @@ int InteraccionQt::Mensaje(const std::string& texto, const std::string& titulo, 
     // Cerrada con Escape o con la caja de cierre: el botón que renuncia.
     if (botones == MensajeSiNo)
         return ResultadoNo;
-    return botones == MensajeOkCancelar ? ResultadoCancelar : ResultadoOk;
+    return botones == MensajeOkCancelar || botones == MensajeGuardarNoGuardarCancelar
+               ? ResultadoCancelar
+               : ResultadoOk;
 }
 
 void InteraccionQt::ErrorEstandar(const std::string& texto)
@@ -231,9 +241,8 @@ std::optional<std::string> InteraccionQt::DialogoAbrir(const std::string& filtro
     dialogo.setFileMode(QFileDialog::AnyFile); // se puede escribir un nombre que no existe
     dialogo.setNameFilter(FiltroQt(filtro));
     dialogo.setDefaultSuffix(Q(extensionDefecto));
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-        return std::nullopt;
-    return QDir::toNativeSeparators(dialogo.selectedFiles().front()).toStdString();
+    Propone(dialogo);
+    return Elegido(dialogo);
 }
 
 std::optional<std::string> InteraccionQt::DialogoGuardar(const std::string& filtro)
@@ -252,9 +261,53 @@ std::optional<std::string> InteraccionQt::DialogoGuardarConExtension(const std::
     // El diálogo añade la extensión antes de pedir confirmación para sustituir un
     // fichero existente (opción por defecto de Qt).
     dialogo.setDefaultSuffix(Q(extension));
+    Propone(dialogo);
+    return Elegido(dialogo);
+}
+
+namespace {
+const char* const ClaveCarpeta = "dialogos/carpeta";
+}
+
+void InteraccionQt::ProponRuta(const std::string& ruta)
+{
+    propuesta_ = ruta;
+}
+
+void InteraccionQt::Propone(QFileDialog& dialogo)
+{
+    const QString propuesta = Q(std::exchange(propuesta_, std::string()));
+    const QString ultima = AjustesPrograma().value(ClaveCarpeta).toString();
+    if (propuesta.isEmpty()) {
+        if (!ultima.isEmpty() && QDir(ultima).exists())
+            dialogo.setDirectory(ultima);
+        return;
+    }
+    const QFileInfo info(propuesta);
+    const QString carpeta = propuesta.endsWith('/') ? propuesta : info.absolutePath();
+    if (QDir(carpeta).exists())
+        dialogo.setDirectory(carpeta);
+    else if (!ultima.isEmpty() && QDir(ultima).exists())
+        dialogo.setDirectory(ultima);
+    if (!propuesta.endsWith('/'))
+        dialogo.selectFile(info.fileName());
+}
+
+std::optional<std::string> InteraccionQt::Elegido(QFileDialog& dialogo)
+{
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;
-    return QDir::toNativeSeparators(dialogo.selectedFiles().front()).toStdString();
+    const QString fichero = dialogo.selectedFiles().front();
+    AjustesPrograma().setValue(ClaveCarpeta, QFileInfo(fichero).absolutePath());
+    return QDir::toNativeSeparators(fichero).toStdString();
+}
+
+bool InteraccionQt::OfreceAbrirPdf(const std::string& ruta)
+{
+    if (Mensaje(PreguntaAbrirPdf + ruta + PreguntaAbrirPdfFin, TituloAplicacion, MensajeSiNo) !=
+        ResultadoSi)
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(ruta)));
 }
 
 bool InteraccionQt::DialogoCampos(const std::string& titulo, std::vector<CampoFormulario>& campos)

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QFileDialog;
+
 class InteraccionQt : public Interaccion {
 public:
     int Mensaje(const std::string& texto, const std::string& titulo, int botones) override;
@@ -21,6 +23,19 @@ public:
     bool ConfiguraImpresora(QPrinter& impresora) override;
     bool HayImpresoras() override;
     void MuestraAyuda(int contexto) override;
+    // La carpeta de la ruta propuesta (o, sin ella, la última carpeta usada en un
+    // diálogo de ficheros, que se recuerda en los ajustes) y su nombre.
+    void ProponRuta(const std::string& ruta) override;
+    // Abre el PDF con QDesktopServices.
+    bool OfreceAbrirPdf(const std::string& ruta) override;
+
+private:
+    // Pone en el diálogo la ruta propuesta y la olvida.
+    void Propone(QFileDialog& dialogo);
+    // Recuerda la carpeta del fichero elegido y devuelve su ruta.
+    std::optional<std::string> Elegido(QFileDialog& dialogo);
+
+    std::string propuesta_;
 };
 
 // Los diálogos de ficheros que Qt abre por su cuenta, con los tipos de fichero y

@@ -425,3 +425,11 @@ LecturaEntero LeeEntero(std::string_view texto)
         return {};
     return {v, true};
 }
+
+std::string ComaComoPunto(std::string texto)
+{
+    for (char& c : texto)
+        if (c == ',')
+            c = '.';
+    return texto;
+}

@@ -35,5 +35,10 @@ struct LecturaEntero {
 // número válido fuera del rango de Real48 lanza ErrorDesbordamiento.
 LecturaReal LeeReal(std::string_view texto);
 
+// Texto que el usuario teclea o pega en un campo numérico, con la coma tomada
+// como separador decimal: cada "," pasa a ".". Los campos de las ventanas lo
+// aplican antes de leer con LeeReal o LeeEntero; el fichero de datos no.
+std::string ComaComoPunto(std::string texto);
+
 // Blancos iniciales, signo opcional y cifras decimales, nada más; entero de 32 bits.
 LecturaEntero LeeEntero(std::string_view texto);

@@ -14,6 +14,9 @@ class QPrinter;
 inline constexpr int MensajeOk = 0;
 inline constexpr int MensajeOkCancelar = 1;
 inline constexpr int MensajeSiNo = 4;
+// Pregunta de guardar antes de salir: "Guardar" (ResultadoSi), "No guardar"
+// (ResultadoNo) y "Cancelar" (ResultadoCancelar, también al cerrar la caja).
+inline constexpr int MensajeGuardarNoGuardarCancelar = 3;
 
 // Resultados de Mensaje y de los diálogos de error.
 inline constexpr int ResultadoOk = 1;
@@ -66,6 +69,15 @@ public:
     virtual std::optional<std::string> DialogoGuardarConExtension(const std::string& filtro,
                                                                   const std::string& extension);
 
+    // Ruta que propone el siguiente diálogo de fichero: la carpeta en la que
+    // empieza y, si no acaba en "/", el nombre que propone. Vacía, o sin
+    // llamarla: la última carpeta usada. Vale solo para el diálogo siguiente.
+    virtual void ProponRuta(const std::string&) {}
+
+    // Tras escribir un PDF en la ruta: ofrece abrirlo (PreguntaAbrirPdf, la
+    // ruta y PreguntaAbrirPdfFin; título TituloAplicacion, Sí y No) y, con Sí,
+    // lo abre con el programa que el sistema tenga para él. Devuelve si lo abrió.
+    virtual bool OfreceAbrirPdf(const std::string&) { return false; }
     // Formulario modal con el título dado, un campo de texto por cada uno de
     // `campos` (con su etiqueta y su valor de partida) y Aceptar y Cancelar.
     // Con Aceptar deja en `campos` lo escrito y devuelve true; con Cancelar los
@@ -91,3 +103,7 @@ void PonInteraccion(Interaccion* interaccion);
 
 // Atajo de Dialogos().Mensaje.
 int Mensaje(const std::string& texto, const std::string& titulo, int botones);
+
+// Pregunta de OfreceAbrirPdf: este texto, la ruta del fichero y PreguntaAbrirPdfFin.
+inline constexpr const char* PreguntaAbrirPdf = "Se ha escrito el PDF ";
+inline constexpr const char* PreguntaAbrirPdfFin = ". ¿Abrirlo ahora?";

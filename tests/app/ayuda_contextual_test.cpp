@@ -3,12 +3,19 @@
 #include "app/programa.h"
 #include "ui/comun/contexto_ayuda.h"
 #include "comun/interaccion_prueba.h"
+#include "ui/dialogs/clases_terra.h"
+#include "ui/dialogs/f_talud.h"
+#include "ui/main/orden_tabla_diametros.h"
+#include "ui/main/ordenes_graficos.h"
 #include "ui/main/ventana_principal.h"
+#include "ui/results/grafico_cargas.h"
+#include "ui/results/resultado_diametros.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QAction>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -129,6 +136,64 @@ TEST_F(AyudaF1, EnUnDialogoSoloCuentanSusPropiosContextos)
     // Un contenedor con contexto lo presta a sus controles.
     PonContextoAyuda(&dialogo, 7);
     EXPECT_EQ(PulsaF1(campo), 7);
+}
+
+// Las ventanas nuevas de resultados: F1 en cualquier parte de ellas y su botón
+// "&Ayuda" abren su tema, y se cierran con "Cerrar"; sus opciones del menú,
+// resaltadas, abren el mismo tema (y la de la memoria en PDF, el suyo).
+TEST_F(AyudaF1, GraficoTablaPorDiametrosYMemoriaEnPdf)
+{
+    Datos().Di = 0.6L;
+    {
+        TGraficoCargas grafico(Datos(), f.get());
+        grafico.show();
+        EXPECT_EQ(grafico.CancelBtn->text(), "Cerrar");
+        EXPECT_EQ(PulsaF1(grafico.BImprimir), ContextoAyudaGrafico);
+        io.llamadas.clear();
+        QTest::mouseClick(grafico.HelpBtn, Qt::LeftButton);
+        ASSERT_EQ(io.De("MuestraAyuda").size(), 1u);
+        EXPECT_EQ(io.De("MuestraAyuda")[0].contexto, ContextoAyudaGrafico);
+    }
+    {
+        TResultadoDiametros tabla(Datos(), f.get());
+        tabla.show();
+        EXPECT_EQ(tabla.CancelBtn->text(), "Cerrar");
+        EXPECT_EQ(PulsaF1(tabla.EditPaso), ContextoAyudaDiametros);
+        io.llamadas.clear();
+        QTest::mouseClick(tabla.HelpBtn, Qt::LeftButton);
+        ASSERT_EQ(io.De("MuestraAyuda").size(), 1u);
+        EXPECT_EQ(io.De("MuestraAyuda")[0].contexto, ContextoAyudaDiametros);
+    }
+    const std::pair<QAction*, int> opciones[] = {{OpcionGraficoCargas(*f), ContextoAyudaGrafico},
+                                                 {OpcionTablaDiametros(*f), ContextoAyudaDiametros},
+                                                 {OpcionMemoriaPdf(*f), ContextoAyudaMemoriaPdf}};
+    for (const auto& [opcion, contexto] : opciones) {
+        f->Clculos1->popup(f->mapToGlobal(QPoint(0, 0)));
+        f->Clculos1->setActiveAction(opcion);
+        EXPECT_EQ(PulsaF1(f->Clculos1), contexto) << opcion->text().toStdString();
+    }
+}
+
+// Cada campo en el que se escribe dice su unidad al dejar el puntero encima.
+TEST_F(AyudaF1, CadaCampoDiceSuUnidad)
+{
+    const std::pair<QWidget*, const char*> campos[] = {
+        {f->EditDi, "mm"},       {f->EditEs, "mm"},     {f->EditHr, " m"},
+        {f->EditH1r, " m"},      {f->EditH2r, " m"},    {f->EditB, " m"},
+        {f->EFap, "sin unidad"}, {f->EditFi, "grados"}, {f->EditFi1, "grados"},
+        {f->EditGamma, "kN/m³"}, {f->EditQp, " t"},     {f->EditD, " m"},
+        {f->EditQs, "t/m²"}};
+    for (const auto& [campo, unidad] : campos)
+        EXPECT_TRUE(campo->toolTip().contains(QString::fromUtf8(unidad)))
+            << campo->toolTip().toStdString();
+    TFTalud talud(Datos(), f->Modelo());
+    TClasesTerra clases(Datos(), f->Modelo());
+    TResultadoDiametros tabla(Datos());
+    for (QLineEdit* campo : {talud.Edit1, talud.Edit2, talud.Edit3, clases.Edit_n,
+                             tabla.EditPrimera, tabla.EditUltima, tabla.EditPaso})
+        EXPECT_FALSE(campo->toolTip().isEmpty()) << campo->objectName().toStdString();
+    EXPECT_TRUE(talud.Edit3->toolTip().contains(" m"));
+    EXPECT_TRUE(tabla.EditPaso->toolTip().contains(" m"));
 }
 
 } // namespace

@@ -122,6 +122,7 @@ Desbordes DesbordesDeLasVentanas()
         EXPECT_EQ(LeeDatos(Datos(), f.Modelo(), Fixture(fichero), {}), ResultadoFichero::Correcto)
             << fichero;
         LlenaTextos(f);
+        f.show(); // la línea de estado toma el ancho de la ventana al mostrarse
         Mide(f, "TForm1", r);
 
         TCalculos informe(f.Modelo().TextosMemoria(), Datos());

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +189,36 @@ TEST(DialogosQt, MensajeNoSeparaUnValorDeSuUnidad)
                                                                             QChar(0x00A0) + "mm."));
 }
 
+// La pregunta de guardar antes de salir: "Guardar", "No guardar" y "Cancelar",
+// cada uno con su resultado; Escape es "Cancelar".
+TEST(DialogosQt, PreguntaDeGuardarConSusTresBotones)
+{
+    InteraccionQt io;
+    const std::pair<const char*, int> botones[] = {
+        {"&Guardar", ResultadoSi}, {"&No guardar", ResultadoNo}, {"&Cancelar", ResultadoCancelar}};
+    for (const auto& [texto, resultado] : botones) {
+        QStringList textos;
+        RespuestaModal respuesta([&](QWidget* modal) {
+            for (auto* b : modal->findChildren<QAbstractButton*>())
+                textos << b->text();
+            for (auto* b : modal->findChildren<QAbstractButton*>())
+                if (b->text() == QString::fromUtf8(texto)) {
+                    b->click();
+                    return;
+                }
+            modal->close();
+        });
+        EXPECT_EQ(io.Mensaje("¿Guardar?", TituloAtencion, MensajeGuardarNoGuardarCancelar),
+                  resultado)
+            << texto;
+        textos.sort();
+        EXPECT_EQ(textos, (QStringList{"&Cancelar", "&Guardar", "&No guardar"}));
+    }
+    RespuestaModal escape([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    EXPECT_EQ(io.Mensaje("¿Guardar?", TituloAtencion, MensajeGuardarNoGuardarCancelar),
+              ResultadoCancelar);
+}
+
 // Un nombre escrito sin extensión en el diálogo de guardar recibe la extensión
 // por defecto antes de la pregunta de sustituir: se pregunta por el fichero que
 // de verdad se va a escribir, y el nombre devuelto es ese.
@@ -222,6 +254,77 @@ TEST(DialogosQt, GuardarPreguntaPorElFicheroConSuExtension)
     EXPECT_TRUE(pregunta.contains("informe.pdf")) << pregunta.toStdString();
     ASSERT_TRUE(ruta.has_value());
     EXPECT_EQ(*ruta, QDir::toNativeSeparators(dir.filePath("informe.pdf")).toStdString());
+}
+
+// El diálogo de guardar empieza en la carpeta de la ruta propuesta con su
+// nombre; el siguiente, sin propuesta, en la última carpeta usada.
+TEST(DialogosQt, RutaPropuestaYUltimaCarpeta)
+{
+    QTemporaryDir dir;
+    InteraccionQt io;
+    QString carpeta, nombre;
+    const auto acepta = [&](QWidget* modal) {
+        auto* dialogo = qobject_cast<QFileDialog*>(modal);
+        if (!dialogo) {
+            modal->close();
+            return;
+        }
+        carpeta = dialogo->directory().absolutePath();
+        if (auto* campo = dialogo->findChild<QLineEdit*>("fileNameEdit"))
+            nombre = campo->text();
+        dialogo->selectFile(dir.filePath("otra.pdf"));
+        QMetaObject::invokeMethod(dialogo, "accept");
+    };
+    {
+        RespuestaModal respuesta(acepta);
+        io.ProponRuta(dir.filePath("obra-memoria.pdf").toStdString());
+        ASSERT_TRUE(io.DialogoGuardarConExtension("Documento PDF|*.pdf", "pdf"));
+    }
+    EXPECT_EQ(carpeta, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(nombre, "obra-memoria.pdf");
+    {
+        RespuestaModal respuesta([&](QWidget* modal) {
+            if (auto* dialogo = qobject_cast<QFileDialog*>(modal))
+                carpeta = dialogo->directory().absolutePath();
+            modal->close();
+        });
+        EXPECT_FALSE(io.DialogoAbrir("Datos|*.txt", "DTS"));
+    }
+    EXPECT_EQ(carpeta, QDir(dir.path()).absolutePath());
+}
+
+// Recibe las direcciones que el programa pide abrir al sistema.
+class AbreDirecciones : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> abiertas;
+public slots:
+    void Abre(const QUrl& url) { abiertas << url; }
+};
+
+// Tras escribir un PDF: la pregunta, y con "Sí" el PDF se pide abrir al sistema.
+TEST(DialogosQt, OfreceAbrirElPdfEscrito)
+{
+    AbreDirecciones sistema;
+    QDesktopServices::setUrlHandler("file", &sistema, "Abre");
+    InteraccionQt io;
+    for (const auto boton : {QMessageBox::No, QMessageBox::Yes}) {
+        QString texto;
+        RespuestaModal respuesta([&](QWidget* modal) {
+            auto* caja = qobject_cast<QMessageBox*>(modal);
+            if (!caja) {
+                modal->close();
+                return;
+            }
+            texto = caja->text();
+            caja->button(boton)->click();
+        });
+        EXPECT_EQ(io.OfreceAbrirPdf("/tmp/obra.pdf"), boton == QMessageBox::Yes);
+        EXPECT_EQ(texto.toStdString(),
+                  std::string(PreguntaAbrirPdf) + "/tmp/obra.pdf" + PreguntaAbrirPdfFin);
+    }
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(sistema.abiertas, QList<QUrl>{QUrl::fromLocalFile("/tmp/obra.pdf")});
 }
 
 } // namespace
@@ -260,3 +363,5 @@ TEST(DialogosQt, FormularioDeCamposEscritoTeclaATecla)
     }
     EXPECT_EQ(campos[1].valor, "MC-07");
 }
+
+#include "dialogos_qt_test.moc"

@@ -143,12 +143,14 @@ TEST(Menus, TextosAtajosYOrdenesConectadas)
     EXPECT_EQ(io.llamadas[0].contexto, 0);
     EXPECT_EQ(io.llamadas[1].contexto, 33);
 
-    // Salir cierra la ventana sin preguntar, aunque haya cambios sin guardar.
+    // Salir con cambios sin guardar pregunta antes; "No guardar" cierra la ventana.
     f.show();
     Datos().Modificado = true;
+    io.respuestas = {ResultadoNo};
     f.Salir1->trigger();
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(io.De("Mensaje").size(), 0u);
+    ASSERT_EQ(io.De("Mensaje").size(), 1u);
+    EXPECT_EQ(io.De("Mensaje")[0].botones, MensajeGuardarNoGuardarCancelar);
 }
 
 // Un campo que se queda para sí toda combinación de teclas, como hace un campo
@@ -374,7 +376,7 @@ TEST(VisorAyuda, CadaTemaSeAbreEnSuEncabezado)
         else
             EXPECT_LE(barra->value(), arriba) << encabezado.toStdString();
     }
-    EXPECT_EQ(temas, 30);
+    EXPECT_EQ(temas, 33);
 }
 
 } // namespace

@@ -7,14 +7,16 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct LlamadaInteraccion {
-    std::string tipo;   // "Mensaje", "ErrorEstandar", "DialogoError", "DialogoAbrir", ...
-    std::string texto;  // texto mostrado (o filtro de los diálogos de fichero)
-    std::string titulo; // título (o extensión por defecto)
-    int botones = 0;    // juego de botones; en DialogoError 1 si solo hay Cancelar
-    int contexto = -1;  // MuestraAyuda
+    std::string tipo;        // "Mensaje", "ErrorEstandar", "DialogoError", "DialogoAbrir", ...
+    std::string texto;       // texto mostrado (o filtro de los diálogos de fichero)
+    std::string titulo;      // título (o extensión por defecto)
+    int botones = 0;         // juego de botones; en DialogoError 1 si solo hay Cancelar
+    int contexto = -1;       // MuestraAyuda
+    std::string propuesta{}; // diálogos de fichero: la ruta propuesta (ProponRuta) o vacía
 };
 
 class InteraccionPrueba : public Interaccion {
@@ -50,19 +52,29 @@ public:
     std::optional<std::string> DialogoAbrir(const std::string& filtro,
                                             const std::string& extension) override
     {
-        llamadas.push_back({"DialogoAbrir", filtro, extension});
+        llamadas.push_back({"DialogoAbrir", filtro, extension, 0, -1, Propuesta()});
         return SiguienteFichero();
     }
     std::optional<std::string> DialogoGuardar(const std::string& filtro) override
     {
-        llamadas.push_back({"DialogoGuardar", filtro, ""});
+        llamadas.push_back({"DialogoGuardar", filtro, "", 0, -1, Propuesta()});
         return SiguienteFichero();
     }
     std::optional<std::string> DialogoGuardarConExtension(const std::string& filtro,
                                                           const std::string& extension) override
     {
-        llamadas.push_back({"DialogoGuardar", filtro, extension});
+        llamadas.push_back({"DialogoGuardar", filtro, extension, 0, -1, Propuesta()});
         return SiguienteFichero();
+    }
+    // La ruta propuesta queda en el diálogo de fichero siguiente.
+    void ProponRuta(const std::string& ruta) override { propuesta_ = ruta; }
+    // Los PDF escritos que se ofreció abrir, y si se abren.
+    std::vector<std::string> pdfsOfrecidos;
+    bool abrePdfs = false;
+    bool OfreceAbrirPdf(const std::string& ruta) override
+    {
+        pdfsOfrecidos.push_back(ruta);
+        return abrePdfs;
     }
     bool DialogoCampos(const std::string& titulo, std::vector<CampoFormulario>& c) override
     {
@@ -112,6 +124,9 @@ public:
     }
 
 private:
+    std::string propuesta_;
+    std::string Propuesta() { return std::exchange(propuesta_, std::string()); }
+
     int Siguiente()
     {
         if (respuestas.empty()) {

@@ -1,6 +1,7 @@
 #include "ui/dialogs/clases_terra.h"
 
 #include "project/formato.h"
+#include "ui/comun/campo_numerico.h"
 #include "ui/dialogs/comun_dialogos.h"
 
 #include <QFontMetrics>
@@ -79,6 +80,10 @@ TClasesTerra::TClasesTerra(DatosCalculo& d, CamposPrincipales& campos, QWidget* 
     fr->move(16, 294);
     Etiqueta(panel, "=", 18 + fr->width(), 302, negrita);
     Edit_n = new QLineEdit(panel);
+    AdmiteComaDecimal(*Edit_n);
+    Edit_n->setToolTip(QString::fromUtf8(
+        "Relación de proyección n = h'r/De, sin unidad, de 0 a 1 (la clase B vale hasta 0.605 y "
+        "la C hasta 0.83)."));
     Edit_n->setObjectName("Edit_n");
     Edit_n->setFont(FuenteArial(13));
     Edit_n->setGeometry(34 + fr->width(), 299, 53, 21);

@@ -1,6 +1,7 @@
 #include "ui/dialogs/f_talud.h"
 
 #include "project/formato.h"
+#include "ui/comun/campo_numerico.h"
 #include "ui/dialogs/comun_dialogos.h"
 #include "engine/espesor_cama.h"
 
@@ -31,6 +32,7 @@ QLineEdit* CampoEn(QWidget* padre, int x, int y, int ancho, const char* nombre)
     e->setObjectName(nombre);
     e->setFont(FuenteArial(13));
     e->setGeometry(x, y, ancho, 21);
+    AdmiteComaDecimal(*e);
     return e;
 }
 
@@ -95,6 +97,14 @@ TFTalud::TFTalud(DatosCalculo& d, CamposPrincipales& campos, QWidget* padre)
 
     Etiqueta(this, "resguardo lateral=", 4, 264, normal);
     Edit3 = CampoEn(this, 136, 260, 73, "Edit3");
+    const QString talud = QString::fromUtf8("Talud de la pared de la zanja, horizontal : vertical; "
+                                            "cada parte, un entero de %1 a %2.")
+                              .arg(TaludMinimo)
+                              .arg(TaludMaximo);
+    Edit1->setToolTip(talud);
+    Edit2->setToolTip(talud);
+    Edit3->setToolTip(QString::fromUtf8("Resguardo lateral entre el tubo y la pared, en m, 0 o "
+                                        "más; 0 toma el de por defecto para De."));
     Etiqueta(this, "m.", 212, 264, normal);
 
     const QFont cabecera = FuenteArial(13, true, true);

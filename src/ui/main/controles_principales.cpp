@@ -2,6 +2,7 @@
 
 #include "engine/catalogo.h"
 #include "project/formato.h"
+#include "ui/comun/campo_numerico.h"
 #include "ui/comun/contexto_ayuda.h"
 #include "ui/comun/imagen_vectorial.h"
 #include "ui/comun/ventanas.h"
@@ -16,6 +17,7 @@
 #include <QTabWidget>
 
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -232,6 +234,39 @@ void ControlesPrincipales::CreaControles(QWidget* lienzo)
                         EditFi1, EditQp,   EditD,     EditQs,          ComboTrafico};
     for (std::size_t i = 0; i + 1 < std::size(orden); ++i)
         QWidget::setTabOrder(orden[i], orden[i + 1]);
+
+    // La coma decimal se toma por el punto en todos los campos numéricos.
+    AdmiteComaDecimal(*EditDi);
+    for (QLineEdit* c : {EditEs, EditHr, EditH1r, EditH2r, EditB, EFap, EditFi, EditFi1, EditGamma,
+                         EditQp, EditD, EditQs})
+        AdmiteComaDecimal(*c);
+
+    // Lo que se escribe en cada campo: su unidad y lo que admite el cálculo.
+    const std::pair<QWidget*, const char*> ayudas[] = {
+        {EditDi, "Diámetro interior del tubo, en mm. Los del catálogo, de 150 a 3000 mm; "
+                 "otro cualquiera mayor que 0 también se calcula."},
+        {EditEs, "Espesor de la pared del tubo, en mm, mayor que 0. Al elegir un diámetro del "
+                 "catálogo se pone su espesor mínimo."},
+        {EditDe, "Diámetro exterior del tubo, en mm: Di + 2·Es (no se escribe)."},
+        {EditHr, "Altura del relleno sobre la clave del tubo, en m, mayor que 0."},
+        {EditH1r, "Altura de la clave del tubo sobre la base del terraplén, en m, de 0 a De "
+                  "(n = h'r/De, de 0 a 1)."},
+        {EditH2r, "Altura de la clave del tubo bajo el borde de la zanja, en m, de 0 a hr."},
+        {EditB, "Anchura de la zanja en la clave del tubo, en m, mayor que De; «Obtener» la "
+                "calcula del talud y del resguardo lateral."},
+        {EFap, "Factor de apoyo, sin unidad, mayor que 0; «Predefinidos» da el del apoyo "
+               "elegido."},
+        {EditFi1, "Ángulo de rozamiento entre el relleno y las paredes de la zanja, en grados, "
+                  "mayor que 0 y menor que 90."},
+        {EditFi, "Ángulo de rozamiento interno del relleno, en grados, de 0 a 90."},
+        {EditGamma, "Peso específico del relleno, en kN/m³, mayor que 0."},
+        {EditQp, "Carga puntual en la superficie, en t (toneladas), 0 o más; con carga, hr ha "
+                 "de ser mayor que 0."},
+        {EditD, "Distancia horizontal de la carga puntual al eje del tubo, en m, 0 o más."},
+        {EditQs, "Carga repartida en la superficie, en t/m², 0 o más."},
+    };
+    for (const auto& [campo, ayuda] : ayudas)
+        campo->setToolTip(QString::fromUtf8(ayuda));
 
     // Contextos de ayuda.
     PonContextoAyuda(TabbedNotebook1, 120);

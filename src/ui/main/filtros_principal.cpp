@@ -1,13 +1,19 @@
 #include "ui/main/filtros_principal.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QApplication>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
 
 FiltroAtajosMenu::FiltroAtajosMenu(QMainWindow* ventana) : QObject(ventana), ventana_(ventana)
 {
@@ -17,6 +23,45 @@ FiltroAtajosMenu::FiltroAtajosMenu(QMainWindow* ventana) : QObject(ventana), ven
 FiltroAtajosMenu::~FiltroAtajosMenu()
 {
     qApp->removeEventFilter(this);
+}
+
+SoltarFichero::SoltarFichero(QMainWindow* ventana, std::function<void(const QString&)> alSoltar)
+    : QObject(ventana), ventana_(ventana), alSoltar_(std::move(alSoltar))
+{
+    ventana->setAcceptDrops(true);
+    qApp->installEventFilter(this);
+}
+
+SoltarFichero::~SoltarFichero()
+{
+    qApp->removeEventFilter(this);
+}
+
+QString SoltarFichero::FicheroArrastrado(const QMimeData* datos)
+{
+    if (!datos || !datos->hasUrls() || datos->urls().size() != 1)
+        return {};
+    const QUrl url = datos->urls().front();
+    if (!url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile())
+        return {};
+    return url.toLocalFile();
+}
+
+bool SoltarFichero::eventFilter(QObject* objeto, QEvent* evento)
+{
+    const QEvent::Type tipo = evento->type();
+    if ((tipo != QEvent::DragEnter && tipo != QEvent::DragMove && tipo != QEvent::Drop) ||
+        !objeto->isWidgetType() || static_cast<QWidget*>(objeto)->window() != ventana_)
+        return false;
+    auto* arrastre = static_cast<QDropEvent*>(evento);
+    const QString fichero = FicheroArrastrado(arrastre->mimeData());
+    if (fichero.isEmpty())
+        return false;
+    arrastre->setDropAction(Qt::CopyAction);
+    arrastre->accept();
+    if (tipo == QEvent::Drop)
+        alSoltar_(fichero);
+    return true;
 }
 
 bool FiltroAtajosMenu::eventFilter(QObject* objeto, QEvent* evento)

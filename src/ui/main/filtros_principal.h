@@ -9,6 +9,8 @@
 #include <functional>
 
 class QMainWindow;
+class QMimeData;
+class QString;
 class QWidget;
 
 // Instalado en la aplicación: los atajos del menú de la ventana mandan sobre
@@ -25,6 +27,25 @@ protected:
 
 private:
     QMainWindow* ventana_;
+};
+
+// Instalado en la aplicación: un fichero (uno solo, del disco) que se arrastra
+// sobre la ventana o cualquiera de sus controles se ofrece a la ventana y no al
+// control (un área de texto pegaría su ruta); al soltarlo, alSoltar(ruta).
+class SoltarFichero : public QObject {
+public:
+    SoltarFichero(QMainWindow* ventana, std::function<void(const QString&)> alSoltar);
+    ~SoltarFichero() override;
+
+    // La ruta del único fichero local que traen los datos arrastrados, o vacía.
+    static QString FicheroArrastrado(const QMimeData* datos);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    QMainWindow* ventana_;
+    std::function<void(const QString&)> alSoltar_;
 };
 
 // Llama a alSalir(campo) cuando el foco deja un campo vigilado hacia otro

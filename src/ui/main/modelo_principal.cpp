@@ -103,14 +103,26 @@ void ModeloPrincipal::Cambio(F&& cambio, bool relanza)
     }
     const Estado antes = Guarda();
     try {
-        const Anidado anidado(profundidad_);
-        cambio();
+        {
+            const Anidado anidado(profundidad_);
+            cambio();
+        }
+        Termina();
     } catch (const ErrorComaFlotante& e) {
         Devuelve(antes);
+        // Quien pidió que el error siga devuelve después lo suyo (la lectura de
+        // un fichero, el registro de antes de abrir): el cambio no ha terminado.
         if (relanza)
             throw;
+        Termina();
         Dialogos().ErrorEstandar(e.what());
     }
+}
+
+void ModeloPrincipal::Termina()
+{
+    if (vista_)
+        vista_->CambioTerminado();
 }
 
 void ModeloPrincipal::Avisa()
@@ -128,8 +140,9 @@ void ModeloPrincipal::PonCampo(Campo campo, const std::string& texto)
         vista_->CampoCambiado(campo);
 }
 
-void ModeloPrincipal::Escribe(Campo campo, const std::string& texto)
+void ModeloPrincipal::Escribe(Campo campo, const std::string& tecleado)
 {
+    const std::string texto = ComaComoPunto(tecleado);
     if (texto == Texto(campo))
         return;
     // El texto escrito queda aunque el cambio no se pueda hacer.

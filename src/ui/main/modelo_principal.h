@@ -49,6 +49,9 @@ public:
     virtual void EstadoCambiado() = 0;
     // Las tres áreas vuelven a su primera línea.
     virtual void AreasAlPrincipio() = 0;
+    // Acaba un cambio entero (el del usuario en un campo, un desplegable o el
+    // cuaderno, o PintaVariables), hecho o devuelto a como estaba.
+    virtual void CambioTerminado() {}
 };
 
 class ModeloPrincipal : public VentanaFichero, public CamposPrincipales {
@@ -67,7 +70,8 @@ public:
 
     // --- Campos ---
     const std::string& Texto(Campo campo) const { return m_.textos[Indice(campo)]; }
-    // Escribe el texto del campo; su manejador corre si el texto cambia.
+    // Escribe el texto del campo, con cada "," cambiada por "." (ComaComoPunto);
+    // su manejador corre si el texto cambia.
     void Escribe(Campo campo, const std::string& texto);
     // Escribe la caja de diámetros sin ejecutar su manejador.
     void PonTextoDiametro(const std::string& texto);
@@ -162,6 +166,7 @@ private:
     void MuestraPanelesRelleno();
     void PasoTerraplen();
     void Avisa();
+    void Termina();
 
     DatosCalculo& d_;
     VistaModelo* vista_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/main/orden_tabla_diametros.h"
 
 #include "project/datos_calculo.h"
+#include "ui/comun/contexto_ayuda.h"
 #include "ui/main/ventana_principal.h"
 #include "ui/results/resultado_diametros.h"
 
@@ -19,6 +20,7 @@ void ConectaTablaDiametros(TForm1& ventana)
 {
     QAction* opcion = ventana.Clculos1->addAction(QString::fromUtf8("Tabla por &diámetros"));
     opcion->setObjectName("TablaDiametros1");
+    PonContextoAyuda(opcion, ContextoAyudaDiametros);
     QObject::connect(opcion, &QAction::triggered, &ventana,
                      [&ventana] { EjecutaTablaDiametros(ventana); });
 }

@@ -1,7 +1,11 @@
 #include "ui/main/ordenes_archivo.h"
 
 #include "project/interaccion.h"
+#include "project/ruta_propuesta.h"
+#include "ui/main/ficheros_recientes.h"
 #include "ui/printing/impresion.h"
+
+#include <QFileInfo>
 
 #include <string>
 
@@ -20,17 +24,26 @@ std::optional<std::string> Confirmada(std::optional<std::string> ruta)
     return ruta;
 }
 
+// Un fichero leído o guardado entero pasa a ser el primero de los recientes.
+ResultadoFichero Recuerda(ResultadoFichero r, const std::string& ruta)
+{
+    if (r == ResultadoFichero::Correcto)
+        AnadeReciente(ruta);
+    return r;
+}
+
 } // namespace
 
 std::optional<ResultadoFichero> AbreFicheroDatos(DatosCalculo& d, VentanaFichero& ventana)
 {
     if (d.Modificado && !Confirma(PreguntaAbrir))
         return std::nullopt;
+    Dialogos().ProponRuta(CarpetaPropuesta(d.NombreFichero));
     const auto ruta =
         Confirmada(Dialogos().DialogoAbrir(FiltroFicheroDatos, ExtensionFicheroDatos));
     if (!ruta)
         return std::nullopt;
-    return LeeDatos(d, ventana, *ruta);
+    return Recuerda(LeeDatos(d, ventana, *ruta), *ruta);
 }
 
 std::optional<ResultadoFichero> AbreFicheroDatos(DatosCalculo& d, VentanaFichero& ventana,
@@ -38,7 +51,18 @@ std::optional<ResultadoFichero> AbreFicheroDatos(DatosCalculo& d, VentanaFichero
 {
     if (d.Modificado && !Confirma(PreguntaAbrir))
         return std::nullopt;
-    return LeeDatos(d, ventana, ruta);
+    return Recuerda(LeeDatos(d, ventana, ruta), ruta);
+}
+
+std::optional<ResultadoFichero> AbreReciente(DatosCalculo& d, VentanaFichero& ventana,
+                                             const std::string& ruta)
+{
+    if (!QFileInfo(QString::fromStdString(ruta)).isFile()) {
+        Mensaje(AvisoRecienteNoExiste + ruta + AvisoRecienteFin, TituloAtencion, MensajeOk);
+        QuitaReciente(ruta);
+        return std::nullopt;
+    }
+    return AbreFicheroDatos(d, ventana, ruta);
 }
 
 std::optional<ResultadoFichero> GuardaFicheroDatos(DatosCalculo& d, VentanaFichero& ventana)
@@ -48,15 +72,27 @@ std::optional<ResultadoFichero> GuardaFicheroDatos(DatosCalculo& d, VentanaFiche
     if (!d.Modificado || !Confirma(PreguntaSobreescribir))
         return std::nullopt;
     const std::string ruta = d.NombreFichero; // GuardaDatos vuelve a escribirlo
-    return GuardaDatos(d, ventana, ruta);
+    return Recuerda(GuardaDatos(d, ventana, ruta), ruta);
 }
 
 std::optional<ResultadoFichero> GuardaFicheroDatosComo(DatosCalculo& d, VentanaFichero& ventana)
 {
+    Dialogos().ProponRuta(d.NombreFichero);
     const auto ruta = Confirmada(Dialogos().DialogoGuardar(FiltroFicheroDatos));
     if (!ruta)
         return std::nullopt;
-    return GuardaDatos(d, ventana, *ruta);
+    return Recuerda(GuardaDatos(d, ventana, *ruta), *ruta);
+}
+
+bool PuedeSalir(DatosCalculo& d, VentanaFichero& ventana)
+{
+    if (!d.Modificado)
+        return true;
+    switch (Mensaje(PreguntaSalir, TituloAtencion, MensajeGuardarNoGuardarCancelar)) {
+    case ResultadoNo: return true;
+    case ResultadoSi: return GuardaFicheroDatos(d, ventana) == ResultadoFichero::Correcto;
+    default: return false;
+    }
 }
 
 bool LimpiaDatos(DatosCalculo& d, VentanaFichero& ventana)

@@ -30,6 +30,17 @@ std::optional<ResultadoFichero> AbreFicheroDatos(DatosCalculo& d, VentanaFichero
 std::optional<ResultadoFichero> AbreFicheroDatos(DatosCalculo& d, VentanaFichero& ventana,
                                                  const std::string& ruta);
 
+// Los recientes: cada fichero que estas órdenes leen o guardan enteros pasa a
+// ser el primero de FicherosRecientes (ficheros_recientes.h). Los diálogos de
+// abrir y de guardar como empiezan en la carpeta del fichero de datos abierto
+// (o en la última usada) y el de guardar como propone su nombre.
+
+// Opción de un reciente del menú: si el fichero ya no existe, lo dice
+// (AvisoRecienteNoExiste) y lo quita de la lista; si existe, lo abre como
+// AbreFicheroDatos con la ruta.
+std::optional<ResultadoFichero> AbreReciente(DatosCalculo& d, VentanaFichero& ventana,
+                                             const std::string& ruta);
+
 // "&Guardar datos": sin NombreFichero, el diálogo de guardar y GuardaDatos en la
 // ruta confirmada. Con NombreFichero, solo si Modificado: PreguntaSobreescribir
 // y, con OK, GuardaDatos en NombreFichero. Sin modificar no hace nada.
@@ -39,6 +50,17 @@ std::optional<ResultadoFichero> GuardaFicheroDatos(DatosCalculo& d, VentanaFiche
 // "Guardar c&omo": el diálogo de guardar y GuardaDatos en la ruta confirmada,
 // sin pregunta.
 std::optional<ResultadoFichero> GuardaFicheroDatosComo(DatosCalculo& d, VentanaFichero& ventana);
+
+// Pregunta de "Salir" y de la caja de cierre con cambios sin guardar (título
+// TituloAtencion, botones MensajeGuardarNoGuardarCancelar).
+inline constexpr const char* PreguntaSalir =
+    "Los datos del cálculo tienen cambios sin guardar. ¿Guardarlos antes de salir?";
+
+// Antes de cerrar la ventana principal: sin Modificado, sí sin preguntar. Con
+// Modificado, PreguntaSalir: "No guardar" deja salir, "Cancelar" no; "Guardar"
+// corre "&Guardar datos" ("Guardar c&omo" si aún no hay fichero) y deja salir
+// solo si el fichero quedó guardado (un diálogo cancelado o un fallo no).
+bool PuedeSalir(DatosCalculo& d, VentanaFichero& ventana);
 
 // "&Limpiar Datos": con Modificado, PreguntaLimpiar primero (Cancel no hace
 // nada); después ValoresIniciales y PintaVariables, que puede volver a poner

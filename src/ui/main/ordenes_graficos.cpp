@@ -2,6 +2,8 @@
 
 #include "project/datos_calculo.h"
 #include "project/interaccion.h"
+#include "project/ruta_propuesta.h"
+#include "ui/comun/contexto_ayuda.h"
 #include "ui/main/modelo_principal.h"
 #include "ui/main/ventana_principal.h"
 #include "ui/memoria/anejo_tramos.h"
@@ -45,6 +47,7 @@ std::optional<std::string> EjecutaMemoriaPdf(TForm1& ventana)
     const std::optional<DocumentoMemoria> documento = PideDocumentoMemoria();
     if (!documento)
         return std::nullopt;
+    Dialogos().ProponRuta(RutaPropuesta(Datos().NombreFichero, "-memoria.pdf"));
     std::optional<std::string> ruta =
         Dialogos().DialogoGuardarConExtension(FiltroMemoriaPdf, ExtensionMemoriaPdf);
     if (!ruta || ruta->empty())
@@ -67,6 +70,7 @@ std::optional<std::string> EjecutaMemoriaPdf(TForm1& ventana)
         Mensaje(TextoFalloMemoriaPdf + *ruta + ": " + *fallo, TituloAtencion, MensajeOk);
         return std::nullopt;
     }
+    Dialogos().OfreceAbrirPdf(*ruta);
     return ruta;
 }
 
@@ -75,10 +79,12 @@ void ConectaGraficos(TForm1& ventana)
     ventana.Clculos1->addSeparator();
     QAction* grafico = ventana.Clculos1->addAction("&Gráfico de cargas");
     grafico->setObjectName("GraficoCargas1");
+    PonContextoAyuda(grafico, ContextoAyudaGrafico);
     QObject::connect(grafico, &QAction::triggered, &ventana,
                      [&ventana] { EjecutaGraficoCargas(ventana); });
     QAction* memoria = ventana.Clculos1->addAction("Memoria en &PDF...");
     memoria->setObjectName("MemoriaPdf1");
+    PonContextoAyuda(memoria, ContextoAyudaMemoriaPdf);
     QObject::connect(memoria, &QAction::triggered, &ventana,
                      [&ventana] { EjecutaMemoriaPdf(ventana); });
 }

@@ -19,6 +19,8 @@ void EjecutaGraficoCargas(TForm1& ventana);
 // a un nombre escrito sin ella (antes de preguntar si se sustituye el fichero).
 inline constexpr const char* FiltroMemoriaPdf = "Documento PDF|*.pdf";
 inline constexpr const char* ExtensionMemoriaPdf = "pdf";
+// Tema de la ayuda de "Memoria en &PDF..." (F1 con la opción resaltada).
+inline constexpr int ContextoAyudaMemoriaPdf = 26;
 // Mensaje (título TituloAtencion, botón OK) cuando el PDF no se puede escribir;
 // le siguen la ruta y el motivo.
 inline constexpr const char* TextoFalloMemoriaPdf = "No se pudo escribir la memoria en ";
@@ -32,9 +34,11 @@ inline constexpr const char* TituloDocumentoMemoria = "Identificación de la mem
 std::optional<DocumentoMemoria> PideDocumentoMemoria();
 
 // "Memoria en &PDF...": el formulario de la identificación del documento, el
-// diálogo de guardar y, con una ruta confirmada, la
+// diálogo de guardar (en la carpeta del fichero de datos, con
+// "obra-memoria.pdf" propuesto para "obra.txt") y, con una ruta confirmada, la
 // memoria del registro y de los textos de la ventana en ese PDF; si falla, el
-// mensaje de fallo. El registro no cambia. Devuelve la ruta escrita, o nada.
+// mensaje de fallo; escrita, se ofrece abrirla (OfreceAbrirPdf). El registro no
+// cambia. Devuelve la ruta escrita, o nada.
 std::optional<std::string> EjecutaMemoriaPdf(TForm1& ventana);
 
 // Añade al menú "&Cálculos" la raya y las órdenes de los gráficos, conectadas.

@@ -4,7 +4,9 @@
 #include "ui/comun/ventanas.h"
 #include "ui/main/avisos.h"
 #include "ui/main/cuadro_texto.h"
+#include "ui/main/ficheros_recientes.h"
 #include "ui/main/filtros_principal.h"
+#include "ui/main/linea_estado.h"
 #include "ui/main/menu_principal.h"
 #include "ui/main/orden_calcular.h"
 #include "ui/main/orden_calcular_todo.h"
@@ -15,15 +17,19 @@
 #include "ui/main/orden_tramos.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QPushButton>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -44,10 +50,22 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre), modelo_(Datos())
     setCentralWidget(central);
     CreaControles(new QWidget(central));
     CreaMenus(*this, *menuBar());
+    LEstado = new QLabel(statusBar());
+    LEstado->setObjectName("LEstado");
+    LEstado->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addWidget(LEstado, 1);
+    statusBar()->setSizeGripEnabled(false);
     filtroAtajos_ = new FiltroAtajosMenu(this);
+    // El fichero soltado se abre cuando el arrastre ya ha terminado, fuera del
+    // evento de soltar: sus preguntas son ventanas modales.
+    filtroSoltar_ = new SoltarFichero(this, [this](const QString& ruta) {
+        QMetaObject::invokeMethod(
+            this, [this, ruta] { AbreSoltado(ruta.toStdString()); }, Qt::QueuedConnection);
+    });
     Une();
     UneMenus();
-    resize(AnchoCliente, AltoCliente + menuBar()->sizeHint().height());
+    resize(AnchoCliente,
+           AltoCliente + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     CentraEnPantalla(*this);
     AlMostrarsePorPrimeraVez(*this, [this] { AlMostrarse(); });
 
@@ -55,6 +73,7 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre), modelo_(Datos())
     ValoresIniciales(d, &modelo_);
     Protegido([&] { modelo_.PintaVariables(); });
     ValoresIniciales(d, &modelo_);
+    ActualizaEstado();
 }
 
 TForm1::~TForm1()
@@ -63,6 +82,7 @@ TForm1::~TForm1()
     // de eso debe llegar ya a esta ventana ni a su modelo.
     delete salidaDeCampo_;
     delete filtroAtajos_;
+    delete filtroSoltar_;
     modelo_.PonVista(nullptr);
 }
 
@@ -152,9 +172,14 @@ void TForm1::UneMenus()
             [this, &d] { GuardaFicheroDatosComo(d, modelo_); });
     connect(Imprimir1, &QAction::triggered, this, [] { EspecificaImpresora(); });
     connect(Salir1, &QAction::triggered, this, &QWidget::close);
+    connect(Archivo1, &QMenu::aboutToShow, this, [this] { ActualizaRecientes(); });
     connect(Ayuda1, &QAction::triggered, this, [] { Dialogos().MuestraAyuda(0); });
     connect(MemoriadeClculo1, &QAction::triggered, this, [] { Dialogos().MuestraAyuda(33); });
     ConectaDialogos(*Button1, *Button2, modelo_, this);
+    // Los diálogos guardan en el registro algo más que lo que escriben en los
+    // campos (la clase de apoyo, el talud): al cerrarse, la línea se rehace.
+    for (QPushButton* boton : {Button1, Button2})
+        connect(boton, &QPushButton::clicked, this, [this] { ActualizaEstado(); });
     ConectaInforme(*Calcular1, modelo_, this);
     ConectaTablas(*Calculartodo, modelo_, this);
     ConectaGraficos(*this);
@@ -190,6 +215,17 @@ void TForm1::AreaCambiada(AreaTexto area)
     const QString texto = Q(modelo_.TextoArea(area));
     if (cuadro->Texto() != texto)
         cuadro->PonTexto(texto);
+}
+
+void TForm1::CambioTerminado()
+{
+    ActualizaEstado();
+}
+
+void TForm1::ActualizaEstado()
+{
+    if (LEstado)
+        LEstado->setText(Q(TextoLineaEstado(Datos())));
 }
 
 // Un bloque leído de un fichero llega línea a línea; poner el texto entero en
@@ -281,6 +317,43 @@ bool TForm1::eventFilter(QObject* objeto, QEvent* evento)
             ColocaPagina(static_cast<QWidget*>(objeto));
     }
     return QMainWindow::eventFilter(objeto, evento);
+}
+
+void TForm1::ActualizaRecientes()
+{
+    for (QAction* a : recientes_) {
+        Archivo1->removeAction(a);
+        delete a;
+    }
+    recientes_.clear();
+    const std::vector<std::string> ficheros = FicherosRecientes();
+    if (ficheros.empty())
+        return;
+    recientes_.push_back(Archivo1->addSeparator());
+    for (std::size_t i = 0; i < ficheros.size(); ++i) {
+        const std::string ruta = ficheros[i];
+        QAction* a = Archivo1->addAction(Q(TextoReciente(static_cast<int>(i) + 1, ruta)));
+        a->setObjectName(QString("Reciente%1").arg(i + 1));
+        a->setToolTip(Q(ruta));
+        connect(a, &QAction::triggered, this,
+                [this, ruta] { Protegido([&] { AbreReciente(Datos(), modelo_, ruta); }); });
+        recientes_.push_back(a);
+    }
+}
+
+void TForm1::AbreSoltado(const std::string& ruta)
+{
+    Protegido([&] { AbreFicheroDatos(Datos(), modelo_, ruta); });
+}
+
+void TForm1::closeEvent(QCloseEvent* evento)
+{
+    bool salir = false;
+    Protegido([&] { salir = PuedeSalir(Datos(), modelo_); });
+    if (salir)
+        evento->accept();
+    else
+        evento->ignore();
 }
 
 void TForm1::AlMostrarse()

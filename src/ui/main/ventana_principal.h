@@ -17,9 +17,12 @@
 #include <QPointer>
 
 #include <array>
+#include <string>
+#include <vector>
 
 class CuadroTexto;
 class QDialog;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class FiltroAtajosMenu;
@@ -43,6 +46,20 @@ public:
     void CompruebaEs();
     void CompruebaB();
 
+    // Línea de estado al pie: el resultado del cálculo con los datos tal como
+    // están (TextoLineaEstado, linea_estado.h), al día tras cada cambio.
+    QLabel* LEstado = nullptr;
+    void ActualizaEstado();
+
+    // Rehace al final del menú "&Archivo" las opciones de los ficheros
+    // recientes (ficheros_recientes.h), "Reciente1" a "Reciente8"; el menú lo
+    // hace cada vez que se abre.
+    void ActualizaRecientes();
+
+    // Abre el fichero de datos soltado sobre la ventana (o sobre cualquiera de
+    // sus controles) como "A&brir fich. datos", con las mismas preguntas.
+    void AbreSoltado(const std::string& ruta);
+
     // El control de un área de texto.
     QPlainTextEdit* Area(AreaTexto area) const;
 
@@ -52,6 +69,8 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // Con cambios sin guardar, pregunta antes (PuedeSalir, ordenes_archivo.h).
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     // VistaModelo
@@ -60,6 +79,7 @@ private:
     void LineaAnadida(AreaTexto area) override;
     void EstadoCambiado() override;
     void AreasAlPrincipio() override;
+    void CambioTerminado() override;
     // Pone en sus controles las áreas con líneas añadidas que aún no muestran.
     void MuestraLineasAnadidas();
 
@@ -73,6 +93,8 @@ private:
     ModeloPrincipal modelo_;
     QPointer<QDialog> presentacion_;
     FiltroAtajosMenu* filtroAtajos_ = nullptr;
+    QObject* filtroSoltar_ = nullptr;
+    std::vector<QAction*> recientes_;
     SalidaDeCampo* salidaDeCampo_ = nullptr;
     // Áreas con líneas añadidas que su control aún no muestra, y si ya hay una
     // vuelta del bucle de eventos pedida para mostrarlas.

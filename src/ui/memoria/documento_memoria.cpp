@@ -1,5 +1,7 @@
 #include "ui/memoria/documento_memoria.h"
 
+#include "ui/comun/ajustes.h"
+
 #include <QSettings>
 #include <QString>
 
@@ -39,7 +41,7 @@ DocumentoMemoria DocumentoDeCampos(const std::vector<std::string>& campos)
 
 DocumentoMemoria DocumentoGuardado()
 {
-    QSettings ajustes;
+    QSettings& ajustes = AjustesPrograma();
     std::vector<std::string> campos;
     for (const char* clave : Claves)
         campos.push_back(*clave ? ajustes.value(clave).toString().toStdString() : std::string());
@@ -48,7 +50,7 @@ DocumentoMemoria DocumentoGuardado()
 
 void GuardaDocumento(const DocumentoMemoria& d)
 {
-    QSettings ajustes;
+    QSettings& ajustes = AjustesPrograma();
     const std::vector<std::string> campos = CamposDocumento(d);
     for (std::size_t i = 0; i < campos.size(); ++i)
         if (*Claves[i])

@@ -1,6 +1,8 @@
 #include "ui/printing/impresion.h"
 
+#include "project/datos_calculo.h"
 #include "project/interaccion.h"
+#include "project/ruta_propuesta.h"
 #include "ui/comun/imagen_vectorial.h"
 #include "ui/comun/ventanas.h"
 #include "ui/printing/marco.h"
@@ -583,6 +585,7 @@ void ImprimeEnPdf(const std::vector<QWidget*>& ventanas, bool numera,
         return;
     // El diálogo añade la extensión a un nombre escrito sin ella antes de
     // preguntar si se sustituye el fichero que ya hubiera con ese nombre.
+    Dialogos().ProponRuta(RutaPropuesta(Datos().NombreFichero, std::string(".") + ExtensionPdf));
     const auto ruta = Dialogos().DialogoGuardarConExtension(FiltroPdf, ExtensionPdf);
     if (!ruta)
         return;
@@ -590,7 +593,8 @@ void ImprimeEnPdf(const std::vector<QWidget*>& ventanas, bool numera,
     QPrinter pdf(QPrinter::HighResolution);
     PreparaImpresoraPdf(pdf, fichero, orientacion);
     SalidaImpresora salida(pdf);
-    ImprimeTrabajo(ventanas, numera, salida);
+    if (ImprimeTrabajo(ventanas, numera, salida) == ResultadoImpresion::Impresa)
+        Dialogos().OfreceAbrirPdf(*ruta);
 }
 
 void Copias(const std::vector<QWidget*>& ventanas, bool numera,
@@ -622,9 +626,15 @@ void Copias(const std::vector<QWidget*>& ventanas, bool numera,
     } restituye{impresora, copias};
     impresora.setCopyCount(1);
 
+    ResultadoImpresion resultado = ResultadoImpresion::Cancelada;
     for (int copia = 1; copia <= copias && !corridaAnulada; ++copia)
-        if (ImprimeTrabajo(ventanas, numera, SalidaActual()) == ResultadoImpresion::Cancelada)
+        if ((resultado = ImprimeTrabajo(ventanas, numera, SalidaActual())) ==
+            ResultadoImpresion::Cancelada)
             break;
+    // Impresa en un fichero PDF (la impresora elegida escribe a un fichero).
+    if (resultado == ResultadoImpresion::Impresa &&
+        impresora.outputFormat() == QPrinter::PdfFormat && !impresora.outputFileName().isEmpty())
+        Dialogos().OfreceAbrirPdf(impresora.outputFileName().toStdString());
 }
 
 } // namespace

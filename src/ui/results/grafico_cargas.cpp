@@ -1,6 +1,7 @@
 #include "ui/results/grafico_cargas.h"
 
 #include "project/formato.h"
+#include "ui/comun/contexto_ayuda.h"
 #include "ui/comun/ventanas.h"
 #include "ui/printing/identificacion_pagina.h"
 #include "ui/printing/impresion.h"
@@ -155,8 +156,12 @@ TGraficoCargas::TGraficoCargas(const DatosCalculo& datos, QWidget* padre)
     rojo.setColor(QPalette::ButtonText, Qt::red);
     BAbortar->setPalette(rojo);
     BAbortar->hide();
-    CancelBtn = Boton(this, "CancelBtn", "Cancelar", ":/imagenes/botones/Cancelar.svg",
-                      QRect(0, 0, 81, 25));
+    CancelBtn =
+        Boton(this, "CancelBtn", "Cerrar", ":/imagenes/botones/Cancelar.svg", QRect(0, 0, 81, 25));
+    HelpBtn = Boton(this, "HelpBtn", "&Ayuda", ":/imagenes/botones/Ayuda.svg", QRect(0, 0, 81, 25));
+    PonContextoAyuda(this, ContextoAyudaGrafico);
+    connect(HelpBtn, &QPushButton::clicked, this,
+            [] { Dialogos().MuestraAyuda(ContextoAyudaGrafico); });
     connect(BImprimir, &QPushButton::clicked, this, &TGraficoCargas::BImprimirClick);
     connect(BAbortar, &QPushButton::clicked, this, &TGraficoCargas::BAbortarClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -181,8 +186,9 @@ TGraficoCargas::TGraficoCargas(const DatosCalculo& datos, QWidget* padre)
     abajo->addWidget(BImprimir);
     abajo->addWidget(BAbortar);
     abajo->addWidget(CancelBtn);
+    abajo->addWidget(HelpBtn);
     columna->addLayout(abajo);
-    for (QPushButton* b : {BImprimir, BAbortar, CancelBtn})
+    for (QPushButton* b : {BImprimir, BAbortar, CancelBtn, HelpBtn})
         b->setFixedSize(81, 25);
     LValores->setWordWrap(true);
 }

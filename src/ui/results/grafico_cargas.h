@@ -46,6 +46,9 @@ private:
     ZonaTrazado zona_;
 };
 
+// Tema de la ayuda de la ventana (F1 en cualquier parte de ella y "&Ayuda").
+inline constexpr int ContextoAyudaGrafico = 24;
+
 class TGraficoCargas : public VentanaModal, public VentanaIdentificada {
     Q_OBJECT
 public:
@@ -72,7 +75,8 @@ public:
     QLabel* LValores;
     QPushButton* BImprimir;
     QPushButton* BAbortar;
-    QPushButton* CancelBtn;
+    QPushButton* CancelBtn; // "Cerrar"
+    QPushButton* HelpBtn;   // "&Ayuda": el tema ContextoAyudaGrafico, como F1 en la ventana
 
 protected:
     void AlMostrarse() override { FormShow(); }

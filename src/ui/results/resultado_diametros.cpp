@@ -3,6 +3,8 @@
 #include "engine/resultados.h"
 #include "project/formato.h"
 #include "project/interaccion.h"
+#include "ui/comun/campo_numerico.h"
+#include "ui/comun/contexto_ayuda.h"
 #include "ui/comun/ventanas.h"
 #include "ui/printing/identificacion_pagina.h"
 #include "ui/results/modelo_diametros.h"
@@ -53,6 +55,7 @@ QPushButton* Boton(QWidget* padre, const QString& texto, const char* nombre, con
 QLineEdit* CampoAltura(QWidget* padre, long double valor, const char* nombre)
 {
     auto* e = new QLineEdit(Q(FormatoReal(valor)), padre);
+    AdmiteComaDecimal(*e);
     e->setObjectName(nombre);
     e->setFixedWidth(56);
     return e;
@@ -296,6 +299,11 @@ TResultadoDiametros::TResultadoDiametros(const DatosCalculo& d, QWidget* padre)
     EditPrimera = CampoAltura(this, PrimeraAlturaDefecto, "EditPrimera");
     EditUltima = CampoAltura(this, UltimaAlturaDefecto, "EditUltima");
     EditPaso = CampoAltura(this, PasoAlturaDefecto, "EditPaso");
+    const QString hasta = Q(FormatoReal(AlturaMaximaTabla));
+    EditPrimera->setToolTip("Primera altura de relleno de la tabla, en m, mayor que 0.");
+    EditUltima->setToolTip("Última altura de relleno, en m, de la primera a " + hasta + " m.");
+    EditPaso->setToolTip(
+        QString("Paso entre alturas, en m, mayor que 0; hasta %1 alturas.").arg(MaximoAlturas));
     BCalcular = new QPushButton("&Calcular", this);
     BCalcular->setObjectName("BCalcular");
     BCalcular->setDefault(true); // Intro en un campo recalcula
@@ -369,13 +377,16 @@ TResultadoDiametros::TResultadoDiametros(const DatosCalculo& d, QWidget* padre)
     BAbortar->setPalette(rojo);
     BAbortar->hide();
     BImprimir = Boton(this, "Imprimir", "BImprimir", "Impresora");
-    CancelBtn = Boton(this, "Cancelar", "CancelBtn", "Cancelar");
+    CancelBtn = Boton(this, "Cerrar", "CancelBtn", "Cancelar");
+    HelpBtn = Boton(this, "&Ayuda", "HelpBtn", "Ayuda");
+    PonContextoAyuda(this, ContextoAyudaDiametros);
 
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(BAbortar);
     botones->addWidget(BImprimir);
     botones->addWidget(CancelBtn);
+    botones->addWidget(HelpBtn);
 
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(campos);
@@ -388,6 +399,8 @@ TResultadoDiametros::TResultadoDiametros(const DatosCalculo& d, QWidget* padre)
     connect(BImprimir, &QPushButton::clicked, this, &TResultadoDiametros::BImprimirClick);
     connect(BAbortar, &QPushButton::clicked, this, &TResultadoDiametros::BAbortarClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(HelpBtn, &QPushButton::clicked, this,
+            [] { Dialogos().MuestraAyuda(ContextoAyudaDiametros); });
 
     tabla_ = CalculaTablaDiametros(datos_);
     MuestraTabla();

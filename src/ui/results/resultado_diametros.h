@@ -101,6 +101,9 @@ HojasImpresion(const TablaDiametros& tabla, const DatosCalculo& d, const std::st
 // Orientación de la página para la hoja: horizontal si es más ancha que alta.
 QPageLayout::Orientation OrientacionImpresion(const QWidget& hoja);
 
+// Tema de la ayuda de la ventana (F1 en cualquier parte de ella y "&Ayuda").
+inline constexpr int ContextoAyudaDiametros = 25;
+
 class TResultadoDiametros : public VentanaModal {
     Q_OBJECT
 public:
@@ -123,7 +126,8 @@ public:
     QLabel* Esquina = nullptr;
     QPushButton* BAbortar = nullptr;
     QPushButton* BImprimir = nullptr;
-    QPushButton* CancelBtn = nullptr;
+    QPushButton* CancelBtn = nullptr; // "Cerrar"
+    QPushButton* HelpBtn = nullptr;   // "&Ayuda": ContextoAyudaDiametros, como F1 en la ventana
 
     const TablaDiametros& Tabla() const { return tabla_; }
     ModeloDiametros& Modelo() const { return *modelo_; }

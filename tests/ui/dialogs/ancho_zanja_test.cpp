@@ -306,7 +306,7 @@ TEST(TFTalud, EdicionDelResguardo)
     EXPECT_EQ(d.ResguardoLateral, 0.5L);
     EXPECT_EQ(T(dl.talud.Lb1), "1.73 m.");
     // Lo que no es un número vuelve al valor guardado.
-    Pega(dl.talud.Edit3, "1,5");
+    Pega(dl.talud.Edit3, "1;5");
     EXPECT_EQ(T(dl.talud.Edit3), "0.5");
     Pega(dl.talud.Edit3, "");
     EXPECT_EQ(T(dl.talud.Edit3), "0.5");

@@ -8,6 +8,7 @@
 #include "ui/main/ordenes_archivo.h"
 #include "ui/main/ventana_principal.h"
 #include "ui/printing/impresion.h"
+#include "ui/main/ventana_con_carpeta.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -100,24 +101,8 @@ void Elige(QComboBox* lista, int indice)
     emit lista->activated(indice);
 }
 
-class OrdenesArchivo : public ::testing::Test {
+class OrdenesArchivo : public VentanaConCarpeta {
 public:
-    void SetUp() override
-    {
-        ASSERT_TRUE(carpeta.isValid());
-        Nueva();
-    }
-
-    // Una ventana recién creada sobre el registro del arranque del programa.
-    void Nueva()
-    {
-        f.reset();
-        Datos() = DatosCalculo{};
-        f = std::make_unique<TForm1>();
-    }
-
-    std::string Ruta(const char* nombre) const { return carpeta.filePath(nombre).toStdString(); }
-
     // Una calculación escrita por el usuario: terraplén de clase B, relleno
     // definido por el usuario y textos con líneas vacías, acentos y "€".
     void CalculoTerraplen()
@@ -160,11 +145,6 @@ public:
         Elige(f->ComboTrafico, Ninguna);
         f->Modelo().PonLineasTexto(AreaTexto::Cliente, {"Ayuntamiento", "Servicio de aguas", ""});
     }
-
-    QTemporaryDir carpeta;
-    InteraccionPrueba io;
-    DatosCalculo& d = Datos();
-    std::unique_ptr<TForm1> f;
 };
 
 TEST_F(OrdenesArchivo, AbrirPreguntaSiHayCambiosYLeeLaRutaElegida)

@@ -3,6 +3,7 @@
 #include "comun/cerca.h"
 #include "comun/interaccion_prueba.h"
 #include "comun/respuesta_modal.h"
+#include "ui/main/linea_estado.h"
 #include "ui/main/ordenes_dialogos.h"
 #include "ui/dialogs/clases.h"
 #include "ui/dialogs/clases_terra.h"
@@ -10,6 +11,7 @@
 #include "ui/main/ventana_principal.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -88,6 +90,7 @@ TEST(ConectaDialogos, PredefinidosEnZanjaAbreLosApoyosDeZanja)
 TEST(ConectaDialogos, PredefinidosEnTerraplenAbreLasClases)
 {
     Ventana v;
+    v.principal.EditHr->setText("3");
     Datos().TipoInstalacion = Terraplen;
     Datos().De = 0.6L;
     Datos().n = 0.5L;
@@ -99,4 +102,6 @@ TEST(ConectaDialogos, PredefinidosEnTerraplenAbreLasClases)
     EXPECT_EQ(v.principal.EditH1r->text(), "0.3");
     EXPECT_EQ(Datos().TipoApoyo, 2);
     EXPECT_EQ(Datos().h1r, Real48(0.3L));
+    // La línea de estado sigue al apoyo elegido (la clase llega tras el factor).
+    EXPECT_EQ(v.principal.LEstado->text().toStdString(), TextoLineaEstado(Datos()));
 }

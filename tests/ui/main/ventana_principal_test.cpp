@@ -160,7 +160,7 @@ TEST_F(VentanaPrincipal, CamposSencillosGuardanElValorOCeroSinMensaje)
         campo->setText("-2.5");
         EXPECT_EQ((d.*c.valor).valor(), c.absoluto ? 2.5L : -2.5L);
         EXPECT_TRUE(d.Modificado);
-        campo->setText("2,5");
+        campo->setText("2;5");
         EXPECT_EQ((d.*c.valor).valor(), 0.0L);
         EXPECT_EQ(Texto(campo), "0");
         // Un "-" tecleado solo no es un número: el campo vuelve a "0".
@@ -176,11 +176,11 @@ TEST_F(VentanaPrincipal, CamposSencillosGuardanElValorOCeroSinMensaje)
 
 TEST_F(VentanaPrincipal, AnchuraYFactorSoloCambianCuandoCambiaElValor)
 {
-    // Un texto no válido devuelve el valor guardado; "1,5" no es un número.
+    // Un texto no válido devuelve el valor guardado; "1;5" no es un número.
     f->EFap->setText("2.2");
     d.TipoApoyo = 3;
     d.Modificado = false;
-    f->EFap->setText("1,5");
+    f->EFap->setText("1;5");
     EXPECT_EQ(Texto(f->EFap), "2.2");
     EXPECT_EQ(d.Fap, Real48(2.2L));
     EXPECT_EQ(d.TipoApoyo, 3);

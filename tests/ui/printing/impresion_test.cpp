@@ -7,6 +7,7 @@
 
 #include "comun/interaccion_prueba.h"
 #include "comun/palabras_pdf.h"
+#include "project/datos_calculo.h"
 
 #include <QDir>
 #include <QFile>
@@ -356,6 +357,15 @@ TEST_F(Trabajos, SinImpresorasOfreceImprimirEnUnPdf)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
     EXPECT_TRUE(salida.titulos.empty()); // no pasa por la impresora
+    // Escrito, se ofrece abrirlo; el nombre propuesto sale del fichero de datos.
+    EXPECT_EQ(interaccion.pdfsOfrecidos,
+              std::vector<std::string>{dir.filePath("memoria.pdf").toStdString()});
+    EXPECT_EQ(interaccion.De("DialogoGuardar")[0].propuesta, "");
+    Datos().NombreFichero = "/obras/obra.txt";
+    interaccion.respuestas = {ResultadoOk};
+    ImprimeCopias(*ventana);
+    EXPECT_EQ(interaccion.De("DialogoGuardar")[1].propuesta, "/obras/obra.pdf");
+    Datos().NombreFichero.clear();
 
     interaccion.llamadas.clear();
     interaccion.respuestas = {ResultadoCancelar};

@@ -302,7 +302,7 @@ TEST(TResultadoDiametros, ImprimeEnHojasPorColumnasYAlturasConSusEncabezados)
             EXPECT_TRUE(seguido.contains(t)) << t.toStdString();
         EXPECT_TRUE(
             textos.contains(QString::fromStdString(TextoAltura(v.Tabla().alturas[i % 2 * 10]))));
-        for (const char* ausente : {"Imprimir", "Cancelar", "Calcular", "paso"})
+        for (const char* ausente : {"Imprimir", "Cerrar", "Ayuda", "Calcular", "paso"})
             EXPECT_FALSE(textos.contains(ausente)) << ausente;
     }
     // Cada celda una vez; la marca del DN 600 en las dos hojas de su columna y

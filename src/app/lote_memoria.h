@@ -8,6 +8,7 @@
 
 #include "app/escritor_json.h"
 #include "project/datos_calculo.h"
+#include "ui/memoria/contenido_memoria.h"
 #include "ui/memoria/documento_memoria.h"
 
 #include <QString>
@@ -24,8 +25,6 @@ struct FalloMemoriaLote {
     std::string texto;
 };
 
-struct ContenidoMemoria;
-struct ApartadoMemoria;
 
 // Calcula en `memoria` la memoria del registro con los textos de la ventana
 // principal y la identificación del documento, y la escribe en el PDF si se da

@@ -25,7 +25,6 @@ struct FalloMemoriaLote {
     std::string texto;
 };
 
-
 // Calcula en `memoria` la memoria del registro con los textos de la ventana
 // principal y la identificación del documento, y la escribe en el PDF si se da
 // (solo entonces se componen sus páginas, y `memoria.paginas` dice cuántas). El

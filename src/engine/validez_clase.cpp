@@ -6,14 +6,26 @@
 #include "engine/limites_metodo.h"
 #include "project/formato.h"
 
+#include <algorithm>
+
 namespace {
 
 // Por debajo de esta altura la sonda ya no tiene relleno que calcular.
 constexpr long double AlturaMinima = 1e-6L;
 
+bool PorDebajoDelTrafico(const DatosCalculo& d)
+{
+    const auto motivos = TraficoNoCalculado(d.Di, d.hr, d.TipoTrafico);
+    return std::find(motivos.begin(), motivos.end(), MotivoSinTrafico::AlturaBaja) != motivos.end();
+}
+
+// Hay un vehículo cuyas tablas tienen el diámetro y la hr del registro no está
+// por debajo de ellas: bajando se pasa de alturas con tráfico (de 0.3 a 4 m) a
+// alturas sin él, aunque a la hr del registro (más de 4 m) no se calcule.
 bool ConTrafico(const DatosCalculo& d)
 {
-    return d.TipoTrafico != Ninguna && TraficoNoCalculado(d.Di, d.hr, d.TipoTrafico).empty();
+    return d.TipoTrafico != Ninguna && TraficoNoCalculado(d.Di, 1.0L, d.TipoTrafico).empty() &&
+           !PorDebajoDelTrafico(d);
 }
 
 // La búsqueda hacia abajo; porTrafico dice si paró en el límite del tráfico.
@@ -26,7 +38,7 @@ long double Abajo(DatosCalculo& d, long double C1, bool& porTrafico)
     const auto fuera = [&] {
         if (d.hr <= AlturaMinima)
             return true;
-        porTrafico = conTrafico && !TraficoNoCalculado(d.Di, d.hr, d.TipoTrafico).empty();
+        porTrafico = conTrafico && PorDebajoDelTrafico(d);
         return porTrafico;
     };
     // Cada altura se toma de la del registro (hr − k·paso, guardada como

@@ -28,9 +28,10 @@ struct IntervaloValidez {
 // Menor altura de relleno para la que se mantiene la clase de la carga C1:
 // baja hr de 10 en 10 y después de 0.1 en 0.1 (cada altura, hr − k·paso,
 // guardada como Real48, sin acumular el redondeo de los pasos) mientras la sonda no pase de la
-// franja de C1, la altura siga por encima de 0 y, si hay vehículo y a la hr del registro se calcula
-// su carga, no baje de 0.3 m (donde el tráfico deja de calcularse); da la última altura que se
-// mantiene (hr si ya la primera sonda falla). Deja el registro exactamente como lo encontró.
+// franja de C1, la altura siga por encima de 0 y, si hay vehículo, sus tablas tienen el Di y la hr
+// del registro no baja de 0.3 m (aunque pase de 4 m), no baje de 0.3 m (donde el tráfico deja de
+// calcularse); da la última altura que se mantiene (hr si ya la primera sonda falla). Deja el
+// registro exactamente como lo encontró.
 long double AlturaValidaAbajo(DatosCalculo& d, long double C1);
 
 // El intervalo de la clase del registro: la carga de cálculo de

@@ -44,6 +44,16 @@ TEST(ValidezClase, NoBajaDeDondeElTraficoDejaDeCalcularse)
     EXPECT_EQ(TextoIntervaloValido(*v),
               "Clase 90 válida para hr ≥ 0.3 m: no cambia hasta 1000.3 m");
 
+    // Desde encima de 4 m, donde el tráfico tampoco se calcula, la búsqueda
+    // cruza las tablas y se para igual en 0.3 m: el mismo tubo con 40 m de
+    // relleno se daba por válido hasta 0.1 m, con el carro sin contar.
+    d.hr = 40;
+    const auto alto = IntervaloValido(d);
+    ASSERT_TRUE(alto);
+    EXPECT_EQ(alto->clase, 90);
+    EXPECT_NEAR(double(alto->desde), 0.3, 1e-9);
+    EXPECT_TRUE(alto->desdeLimiteTrafico);
+
     // Sin vehículo baja hasta la menor altura de la búsqueda, sobre 0.
     d.hr = 2;
     d.TipoTrafico = Ninguna;

@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -114,7 +113,7 @@ TEST_F(VentanaTramos, PegarDesdeUnaHojaConYSinCabecera)
     EXPECT_EQ(m.Calculo().errores[1].front(), "Fila 2, columna hr_min: falta el valor");
 }
 
-TEST_F(VentanaTramos, QuinientosTramosSeRecalculanSinPausa)
+TEST_F(VentanaTramos, QuinientosTramosSeRecalculanTodos)
 {
     std::vector<FilaTextosTramo> filas;
     for (int i = 0; i < 500; ++i)
@@ -124,19 +123,9 @@ TEST_F(VentanaTramos, QuinientosTramosSeRecalculanSinPausa)
     TCalculoTramos v(d, "");
     v.show();
     QApplication::processEvents();
-    QElapsedTimer reloj;
-    reloj.start();
     v.Modelo().setData(v.Modelo().index(7, 5), "6", Qt::EditRole);
     QApplication::processEvents();
-    const qint64 ms = reloj.elapsed();
-    // La velocidad se mide en la compilación optimizada; con los sanitizadores
-    // (sin NDEBUG) solo se comprueba que no se va de madre.
-#ifdef NDEBUG
-    constexpr qint64 Limite = 150;
-#else
-    constexpr qint64 Limite = 2000;
-#endif
-    EXPECT_LT(ms, Limite) << ms << " ms";
+    // La velocidad la mide bench_tramos; aquí, que se recalculan todos.
     EXPECT_EQ(v.Modelo().Calculo().calculados.size(), 500u);
 }
 

@@ -71,6 +71,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Las bibliotecas enlazadas (Qt 6, libcsv3, libxlsxwriter4...) entran en las
+# dependencias por dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Las ventanas están medidas para Arial: Liberation Sans tiene sus medidas.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")

@@ -6,6 +6,9 @@ const char* const TextoAyudaLote =
     "Uso: calculo-tubos [--informe FICHERO | --tabla FICHERO | --diametros FICHERO |\n"
     "                    --memoria FICHERO] [--pdf SALIDA.pdf]\n"
     "     calculo-tubos --informe | --tabla | --diametros | --memoria FICHERO FICHERO...\n"
+    "     calculo-tubos --tramos OBRA.txt TRAMOS.csv [--pdf S.pdf] [--xlsx S.xlsx]\n"
+    "                   [--csv S.csv]\n"
+    "     calculo-tubos --memoria OBRA.txt --tramos TRAMOS.csv [--pdf S.pdf]\n"
     "     calculo-tubos [FICHERO]\n"
     "\n"
     "Cálculo mecánico de tubos de hormigón armado según UNE 127 010.\n"
@@ -36,6 +39,18 @@ const char* const TextoAyudaLote =
     "                     diámetros; con --memoria, escribe en él la memoria\n"
     "                     completa, de varias páginas A4 verticales; no puede ser\n"
     "                     -, un fichero de datos ni la salida estándar\n"
+    "  --tramos OBRA.txt TRAMOS.csv\n"
+    "                     cálculo por tramos: la clase de cada tramo del CSV (columnas\n"
+    "                     tramo, longitud, dn, espesor, hr_min, hr_max, b, vehiculo,\n"
+    "                     fap; o pk_inicio y pk_fin, y las cotas de terreno y solera)\n"
+    "                     en todo su intervalo de relleno, con la instalación del\n"
+    "                     fichero de datos, y la medición por diámetro y clase; cada\n"
+    "                     fila mala sale como \"TRAMOS.csv:LÍNEA: texto\" y las demás\n"
+    "                     se calculan\n"
+    "                     (con --memoria OBRA.txt --tramos TRAMOS.csv, la memoria\n"
+    "                     lleva ese cálculo como anejo)\n"
+    "  --xlsx S.xlsx      con --tramos, también un libro XLSX\n"
+    "  --csv S.csv        con --tramos, también un CSV (';', coma decimal, UTF-8 con BOM)\n"
     "  -h, --help         muestra esta ayuda\n"
     "  -v, --version      muestra la versión\n"
     "\n"
@@ -74,11 +89,12 @@ std::optional<std::string> LeeArgumentosLote(const QStringList& argumentos, Peti
     const QCommandLineOption fecha("fecha", {}, "TEXTO");
     const QCommandLineOption revision("revision", {}, "TEXTO");
     const QCommandLineOption codigo("codigo", {}, "TEXTO");
+    const QCommandLineOption tramos("tramos", {}, "TRAMOS.csv"); // el anejo de la memoria
     const QCommandLineOption* const documento[] = {&autor, &revisor, &fecha, &revision, &codigo};
     const QCommandLineOption ayuda(QStringList{"h", "help"});
     const QCommandLineOption version(QStringList{"v", "version"});
     analizador.addOptions({informe, tabla, diametros, memoria, pdf, ayuda, version, autor, revisor,
-                           fecha, revision, codigo});
+                           fecha, revision, codigo, tramos});
 
     if (!analizador.parse(argumentos)) {
         const QStringList desconocidas = analizador.unknownOptionNames();
@@ -95,7 +111,7 @@ std::optional<std::string> LeeArgumentosLote(const QStringList& argumentos, Peti
         return "falta el valor de " + argumentos.back().toStdString();
     }
     for (const QCommandLineOption* o : {&informe, &tabla, &diametros, &memoria, &pdf, &autor,
-                                        &revisor, &fecha, &revision, &codigo})
+                                        &revisor, &fecha, &revision, &codigo, &tramos})
         if (analizador.values(*o).size() > 1)
             return "--" + o->names().front().toStdString() + " va una sola vez";
 
@@ -117,6 +133,13 @@ std::optional<std::string> LeeArgumentosLote(const QStringList& argumentos, Peti
         campos.push_back(analizador.value(*o).toStdString());
     }
     p.documento = DocumentoDeCampos(campos);
+    if (analizador.isSet(tramos)) {
+        if (!analizador.isSet(memoria))
+            return "--tramos TRAMOS.csv va con --memoria";
+        if (!analizador.positionalArguments().isEmpty())
+            return "--tramos va con un solo fichero de datos";
+        p.tramos = analizador.value(tramos);
+    }
     if (analizador.isSet(memoria)) {
         p.memoria = true;
         p.ficheros = QStringList{analizador.value(memoria)};
@@ -138,4 +161,21 @@ std::optional<std::string> LeeArgumentosLote(const QStringList& argumentos, Peti
         p.pdf = analizador.value(pdf);
     }
     return std::nullopt;
+}
+
+bool PideTramosLote(const QStringList& argumentos)
+{
+    for (const QString& a : argumentos.mid(1)) {
+        if (a == QLatin1String("--"))
+            return false;
+        if (a == QLatin1String("--memoria") || a.startsWith(QLatin1String("--memoria=")))
+            return false; // --memoria OBRA --tramos TRAMOS: el anejo de la memoria
+    }
+    for (const QString& a : argumentos.mid(1)) {
+        if (a == QLatin1String("--"))
+            return false;
+        if (a == QLatin1String("--tramos") || a.startsWith(QLatin1String("--tramos=")))
+            return true;
+    }
+    return false;
 }

@@ -21,6 +21,8 @@ struct PeticionLote {
     // Con --memoria: la identificación del documento (--autor, --revisor,
     // --fecha, --revision, --codigo).
     DocumentoMemoria documento;
+    // Con --memoria: el fichero de tramos cuyo cálculo va como anejo (--tramos).
+    std::optional<QString> tramos;
 };
 
 // El texto de --help.
@@ -29,3 +31,7 @@ extern const char* const TextoAyudaLote;
 // Lee los argumentos (el primero es el nombre del programa) en la petición;
 // devuelve el texto del uso incorrecto si no valen.
 std::optional<std::string> LeeArgumentosLote(const QStringList& argumentos, PeticionLote& p);
+
+// true si los argumentos piden el cálculo por tramos (llevan --tramos y no
+// --memoria, que lo lleva como anejo).
+bool PideTramosLote(const QStringList& argumentos);

@@ -117,8 +117,16 @@ public:
             return salida;
         if (p_.memoria) {
             ContenidoMemoria memoria;
-            if (const auto fallo =
-                    ventanas_->memoria(d, ventana.TextosMemoria(), p_.pdf, memoria, p_.documento)) {
+            std::vector<ApartadoMemoria> anexos;
+            if (p_.tramos) { // el cálculo por tramos como anejo (lote_tramos.h)
+                const auto tramos = ventanas_->tramosFichero(d, *p_.tramos, errores_);
+                if (!tramos)
+                    return salida;
+                erroresLectura_ += static_cast<int>(tramos->lectura.errores.size());
+                anexos.push_back(ventanas_->anejoTramos(*tramos));
+            }
+            if (const auto fallo = ventanas_->memoria(d, ventana.TextosMemoria(), p_.pdf, memoria,
+                                                      p_.documento, std::move(anexos))) {
                 Escribe(fallo->enPdf ? BytesArgumento(*p_.pdf) : fichero_, 0, fallo->texto);
                 return salida;
             }
@@ -302,7 +310,8 @@ void PreparaLineaOrdenes()
 bool PideVentanas(const QStringList& argumentos)
 {
     PeticionLote p;
-    return !LeeArgumentosLote(argumentos, p) && (p.pdf || p.memoria);
+    return PideTramosLote(argumentos) ||
+           (!LeeArgumentosLote(argumentos, p) && (p.pdf || p.memoria));
 }
 
 int EjecutaLineaOrdenesSinVentanas(int argc, char** argv, std::ostream& salida,
@@ -316,6 +325,12 @@ int EjecutaLineaOrdenesSinVentanas(int argc, char** argv, std::ostream& salida,
 int EjecutaLineaOrdenesCon(const QStringList& argumentos, std::ostream& salida,
                            std::ostream& errores, const VentanasLote* ventanas)
 {
+    if (PideTramosLote(argumentos)) { // con las ventanas (PideVentanas): imprime y exporta
+        if (ventanas)
+            return ventanas->tramos(argumentos, salida, errores);
+        errores << NombrePrograma << ": " << TextoSinVentanas << '\n';
+        return EstadoLoteFallido;
+    }
     PeticionLote p;
     std::optional<std::string> uso =
         LeeArgumentosLote(argumentos.isEmpty() ? QStringList{NombrePrograma} : argumentos, p);

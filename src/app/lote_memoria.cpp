@@ -208,14 +208,15 @@ void Anexos(EscritorJson& j, const ContenidoMemoria& m)
 
 } // namespace
 
-std::optional<FalloMemoriaLote> MemoriaLote(const DatosCalculo& d,
-                                            const TextosVentanaPrincipal& textos,
-                                            const std::optional<QString>& pdf,
-                                            ContenidoMemoria& memoria,
-                                            const DocumentoMemoria& documento)
+std::optional<FalloMemoriaLote>
+MemoriaLote(const DatosCalculo& d, const TextosVentanaPrincipal& textos,
+            const std::optional<QString>& pdf, ContenidoMemoria& memoria,
+            const DocumentoMemoria& documento, std::vector<ApartadoMemoria> anexos)
 {
     try {
         memoria = CalculaMemoria(d, textos, QDate::currentDate(), documento);
+        for (ApartadoMemoria& a : anexos) // los anejos que se piden, tras los suyos
+            memoria.anexos.push_back(std::move(a));
     } catch (const std::exception& e) {
         return FalloMemoriaLote{false, e.what()};
     }

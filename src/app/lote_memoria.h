@@ -8,12 +8,14 @@
 
 #include "app/escritor_json.h"
 #include "project/datos_calculo.h"
+#include "ui/memoria/contenido_memoria.h"
 #include "ui/memoria/documento_memoria.h"
 
 #include <QString>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 struct TextosVentanaPrincipal;
 
@@ -23,17 +25,14 @@ struct FalloMemoriaLote {
     std::string texto;
 };
 
-struct ContenidoMemoria;
-
 // Calcula en `memoria` la memoria del registro con los textos de la ventana
 // principal y la identificación del documento, y la escribe en el PDF si se da
 // (solo entonces se componen sus páginas, y `memoria.paginas` dice cuántas). El
 // registro no cambia. Devuelve el fallo, si lo hay.
-std::optional<FalloMemoriaLote> MemoriaLote(const DatosCalculo& d,
-                                            const TextosVentanaPrincipal& textos,
-                                            const std::optional<QString>& pdf,
-                                            ContenidoMemoria& memoria,
-                                            const DocumentoMemoria& documento = {});
+std::optional<FalloMemoriaLote>
+MemoriaLote(const DatosCalculo& d, const TextosVentanaPrincipal& textos,
+            const std::optional<QString>& pdf, ContenidoMemoria& memoria,
+            const DocumentoMemoria& documento = {}, std::vector<ApartadoMemoria> anexos = {});
 
 // Los miembros de la memoria en un objeto JSON ya abierto: "documento",
 // "paginas" (null si no se escribió el PDF), la identificación, los datos, las cargas, la clase,

@@ -65,8 +65,14 @@ std::optional<std::string> TablaDiametrosLote(const DatosCalculo& d, const std::
 
 const VentanasLote& VentanasDelPrograma()
 {
-    static const VentanasLote ventanas{Informe, Tabla, TablaDiametrosLote, MemoriaLote,
-                                       MiembrosMemoriaJson};
+    static const VentanasLote ventanas{Informe,
+                                       Tabla,
+                                       TablaDiametrosLote,
+                                       MemoriaLote,
+                                       MiembrosMemoriaJson,
+                                       EjecutaTramosLote,
+                                       TramosDeFicheroLote,
+                                       AnejoTramos};
     return ventanas;
 }
 

@@ -7,6 +7,8 @@
 #include "app/escritor_json.h"
 #include "app/lote_diametros.h"
 #include "app/lote_memoria.h"
+#include "app/lote_tramos.h"
+#include "ui/memoria/anejo_tramos.h"
 
 #include <QString>
 
@@ -39,6 +41,10 @@ struct VentanasLote {
     decltype(&TablaDiametrosLote) diametros;
     decltype(&MemoriaLote) memoria;
     decltype(&MiembrosMemoriaJson) miembrosMemoria;
+    // El cálculo por tramos (--tramos) y el anejo de la memoria con él.
+    decltype(&EjecutaTramosLote) tramos;
+    decltype(&TramosDeFicheroLote) tramosFichero;
+    decltype(&AnejoTramos) anejoTramos;
 };
 
 // Las del programa.

@@ -34,7 +34,8 @@ otros=$(grep -v -e '^\./usr/$' -e '^\./usr/bin/' -e '^\./usr/libexec/' -e '^\./u
 
 [ "$(dpkg-deb -f "$deb" Package)" = calculo-tubos ] || falla "nombre del paquete"
 dependencias=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 fonts-liberation; do
+for d in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 libcsv3 libxlsxwriter4 \
+         fonts-liberation; do
     grep -qE "(^|, )$d( |,|$)" <<<"$dependencias" || falla "no depende de $d: $dependencias"
 done
 echo "$deb"

@@ -6,6 +6,7 @@
 #include "ui/comun/contexto_ayuda.h"
 #include "ui/main/modelo_principal.h"
 #include "ui/main/ventana_principal.h"
+#include "ui/memoria/anejo_tramos.h"
 #include "ui/memoria/contenido_memoria.h"
 #include "ui/memoria/memoria_pdf.h"
 #include "ui/results/grafico_cargas.h"
@@ -55,9 +56,12 @@ std::optional<std::string> EjecutaMemoriaPdf(TForm1& ventana)
         *ruta += std::string(".") + ExtensionMemoriaPdf;
     std::optional<std::string> fallo;
     try {
-        fallo = EscribeMemoriaPdf(CalculaMemoria(Datos(), ventana.Modelo().TextosMemoria(),
-                                                 QDate::currentDate(), *documento),
-                                  QString::fromStdString(*ruta));
+        // Con tramos en la ventana del cálculo por tramos, su anejo.
+        fallo = EscribeMemoriaPdf(
+            ConAnejoTramosSesion(CalculaMemoria(Datos(), ventana.Modelo().TextosMemoria(),
+                                                QDate::currentDate(), *documento),
+                                 Datos()),
+            QString::fromStdString(*ruta));
     } catch (const ErrorComaFlotante& e) {
         Dialogos().ErrorEstandar(e.what());
         return std::nullopt;

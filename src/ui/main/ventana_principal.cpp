@@ -14,6 +14,7 @@
 #include "ui/main/ordenes_dialogos.h"
 #include "ui/main/ordenes_graficos.h"
 #include "ui/main/orden_tabla_diametros.h"
+#include "ui/main/orden_tramos.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -183,6 +184,7 @@ void TForm1::UneMenus()
     ConectaTablas(*Calculartodo, modelo_, this);
     ConectaGraficos(*this);
     ConectaTablaDiametros(*this);
+    ConectaTramos(*this); // el último del menú "&Cálculos"
 }
 
 // --- Del modelo a los controles --------------------------------------------

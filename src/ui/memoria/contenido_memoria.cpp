@@ -566,18 +566,21 @@ private:
                                Igual(F(d_.qtotal), " kN/m"));
         m_.cargas.push_back(std::move(total));
 
+        // En un límite de clase, con las cifras que deciden la clase.
+        const std::string qc = CifrasCarga(d_.CargaCalculo);
         CargaMemoria calculo{"Carga de cálculo (qc)",
                              {"qc = Qtotal · 1.5 / (Fap · Di)", "Coeficiente de seguridad: 1.5"},
-                             F(d_.CargaCalculo) + " kN/m²"};
+                             qc + " kN/m²"};
         if (d_.Fap == 0.0L || d_.Di == 0.0L || !valido_) {
             calculo.lineas.push_back("qc = " + F(d_.qtotal) + " · 1.5 / (" + F(d_.Fap) + " · " +
                                      F(d_.Di) + ")" + SinResultado);
         } else {
             const std::vector<std::string> c = Escritos(
                 {d_.qtotal, d_.Fap, d_.Di},
-                [](const auto& v) { return v[0] * 1.5L / (v[1] * v[2]); }, d_.CargaCalculo);
+                [](const auto& v) { return v[0] * 1.5L / (v[1] * v[2]); }, d_.CargaCalculo,
+                DecimalesDe(qc));
             calculo.lineas.push_back("qc = " + c[0] + " · 1.5 / (" + c[1] + " · " + c[2] + ")" +
-                                     Igual(F(d_.CargaCalculo), " kN/m²"));
+                                     Igual(qc, " kN/m²"));
         }
         m_.cargas.push_back(std::move(calculo));
     }

@@ -8,7 +8,6 @@
 #include "ui/report/contenido_informe.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -178,19 +177,17 @@ TEST_F(Modelo, AreasDeTextoLineaALineaSinLimiteDeLargo)
 }
 
 // Cada línea de un bloque leído se añade sin copiar las anteriores: 50 000
-// líneas se leen en mucho menos de un segundo (antes, la copia de la lista por
-// cada una llevaba la lectura a minutos).
+// líneas llegan enteras (con la copia de la lista por cada una, la lectura
+// tardaba minutos y pasaba del tiempo de ctest; la velocidad la mide
+// bench_apertura).
 TEST_F(Modelo, UnBloqueDeMilesDeLineasSeLeeEnTiempoLineal)
 {
     QTemporaryDir dir;
     const QString ruta = dir.filePath("larga.txt");
     const auto lineas = LineasBloqueLargo(50000);
     ASSERT_TRUE(EscribeBloqueLargo(ruta, lineas));
-    QElapsedTimer reloj;
-    reloj.start();
     EXPECT_EQ(LeeDatos(d, m, ruta.toStdString(), [](int, const std::string&, bool) { return 0; }),
               ResultadoFichero::Correcto);
-    EXPECT_LT(reloj.elapsed(), 3000);
     EXPECT_EQ(m.LineasTexto(AreaTexto::Obra), lineas);
 }
 

@@ -24,12 +24,12 @@ TEST(OrdenTablaDiametros, EnElMenuDeCalculosAbreLaTablaDelRegistro)
     Datos().Fap = 2.2L;
     const DatosCalculo antes = Datos();
 
-    // La última del menú, en el grupo de los gráficos de cargas.
+    // En el grupo de los gráficos de cargas, tras ellos (el cálculo por tramos va detrás).
     QAction* opcion = OpcionTablaDiametros(ventana);
     ASSERT_NE(opcion, nullptr);
     const QList<QAction*> opciones = ventana.Clculos1->actions();
     const qsizetype i = opciones.indexOf(opcion);
-    ASSERT_EQ(i, opciones.size() - 1);
+    ASSERT_GE(i, 0);
     EXPECT_EQ(opcion->text(), QString::fromUtf8("Tabla por &diámetros"));
     EXPECT_LT(opciones.indexOf(OpcionGraficoCargas(ventana)), i);
 

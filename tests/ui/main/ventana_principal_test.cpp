@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -440,20 +439,18 @@ TEST_F(VentanaPrincipal, AreasDeTextoPorLineasConLimiteYModificado)
         EXPECT_TRUE(f->Modelo().LineasTexto(a).empty());
 }
 
-// Un bloque de miles de líneas leído de un fichero llega entero al control en
-// mucho menos de un segundo (antes el control recibía el texto entero por cada
-// línea: 3000 líneas tardaban segundos); un error de la lectura a mitad deja
-// ver las líneas ya leídas y Cancel las devuelve a las de antes.
+// Un bloque de miles de líneas leído de un fichero llega entero al control
+// (antes el control recibía el texto entero por cada línea: 20 000 líneas
+// tardaban minutos; la velocidad la mide bench_apertura); un error de la
+// lectura a mitad deja ver las líneas ya leídas y Cancel las devuelve a las de
+// antes.
 TEST_F(VentanaPrincipal, UnBloqueDeMilesDeLineasLlegaEnteroAlControlEnseguida)
 {
     QTemporaryDir dir;
     const QString ruta = dir.filePath("larga.txt");
     const auto lineas = LineasBloqueLargo(20000);
     ASSERT_TRUE(EscribeBloqueLargo(ruta, lineas));
-    QElapsedTimer reloj;
-    reloj.start();
     EXPECT_EQ(LeeDatos(d, f->Modelo(), ruta.toStdString()), ResultadoFichero::Correcto);
-    EXPECT_LT(reloj.elapsed(), 3000);
     EXPECT_EQ(f->Modelo().LineasTexto(AreaTexto::Obra), lineas);
     EXPECT_EQ(f->MObra->toPlainText().toStdString(), f->Modelo().TextoArea(AreaTexto::Obra));
     EXPECT_EQ(f->MObra->textCursor().position(), 0);

@@ -324,13 +324,18 @@ TEST(CalculaMemoria, ReglaDeLaMenorClaseYValidez)
     limite.qs = 0;
     limite.TipoTrafico = Ninguna;
     limite.Fap = 1; // qc = 28.876 · 1.5 / 0.6 = 72.19: se busca un Fap que dé 60.0004
-    limite.Fap = Real48(28.876L * 1.5L / (0.6L * 60.0004L));
+    limite.Fap = Real48(28.8760553L * 1.5L / (0.6L * 60.0004L));
     const ContenidoMemoria l = CalculaMemoria(limite, Textos(limite));
     ASSERT_EQ(l.clase, "Clase 90");
     ASSERT_EQ(l.decisionClase.size(), 1u);
     EXPECT_NE(l.decisionClase[0].find("> 60 kN/m², límite de la clase 60"), std::string::npos)
         << l.decisionClase[0];
     EXPECT_EQ(l.decisionClase[0].find("qc = 60 kN/m²"), std::string::npos);
+    // También la carga de cálculo y su cuenta, que van antes de la clase.
+    const CargaMemoria& qc = l.cargas.back();
+    ASSERT_EQ(qc.concepto, "Carga de cálculo (qc)");
+    EXPECT_EQ(qc.resultado, "60.0004 kN/m²");
+    EXPECT_NE(qc.lineas.back().find(") = 60.0004 kN/m²"), std::string::npos) << qc.lineas.back();
 }
 
 TEST(CalculaMemoria, UnCalculoQueFallaNoDaResultadosYNombraSuCausa)

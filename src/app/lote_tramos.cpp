@@ -94,6 +94,19 @@ void TramosJson(EscritorJson& j, const ContenidoTramos& c, const std::vector<Err
     j.Entero(c.medicion.sinClase);
     j.Clave("total");
     j.Numero(c.medicion.total);
+    j.Clave("totales_dn");
+    j.AbreLista();
+    for (const TotalDn& t : c.medicion.totalesDn) {
+        j.AbreObjeto();
+        j.Clave("dn");
+        j.Numero(t.dn);
+        j.Clave("longitud");
+        j.Numero(t.longitud);
+        j.Clave("tramos");
+        j.Entero(t.tramos);
+        j.CierraObjeto();
+    }
+    j.CierraLista();
     j.Clave("errores");
     j.AbreLista();
     for (const ErrorTramo& e : errores) {

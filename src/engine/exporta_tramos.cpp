@@ -54,6 +54,28 @@ std::vector<std::string> TextosLineaMedicion(const LineaMedicion& l)
             std::to_string(l.tramos)};
 }
 
+std::string TextoTotalDn(long double dn)
+{
+    return "Total DN " + TextoComa(dn);
+}
+
+std::vector<FilaMedicion> FilasMedicion(const Medicion& m)
+{
+    std::vector<FilaMedicion> filas;
+    int tramos = 0;
+    auto l = m.lineas.begin();
+    for (const TotalDn& t : m.totalesDn) {
+        for (; l != m.lineas.end() && l->dn == t.dn; ++l)
+            filas.push_back({TextosLineaMedicion(*l), l->clase == 0, false});
+        filas.push_back({{TextoTotalDn(t.dn), "", TextoComa(t.longitud), std::to_string(t.tramos)},
+                         false,
+                         true});
+        tramos += t.tramos;
+    }
+    filas.push_back({{"Total", "", TextoComa(m.total), std::to_string(tramos)}, false, true});
+    return filas;
+}
+
 std::vector<std::vector<std::string>> FilasCsvTramos(const std::vector<ResultadoTramo>& r,
                                                      const Medicion& m)
 {
@@ -63,9 +85,8 @@ std::vector<std::vector<std::string>> FilasCsvTramos(const std::vector<Resultado
         filas.push_back(TextosResultadoTramo(x));
     filas.push_back({});
     filas.emplace_back(EncabezadosMedicion.begin(), EncabezadosMedicion.end());
-    for (const LineaMedicion& l : m.lineas)
-        filas.push_back(TextosLineaMedicion(l));
-    filas.push_back({"Total", "", TextoComa(m.total), std::to_string(r.size())});
+    for (FilaMedicion& f : FilasMedicion(m))
+        filas.push_back(std::move(f.textos));
     filas.push_back({"Tramos sin clase", "", "", std::to_string(m.sinClase)});
     return filas;
 }
@@ -96,12 +117,20 @@ std::vector<HojaLibro> LibroTramos(const std::vector<ResultadoTramo>& r, const M
     auto& cm = medicion.filas.emplace_back();
     for (const char* e : EncabezadosMedicion)
         cm.push_back(Texto(e, true));
-    for (const LineaMedicion& l : m.lineas)
-        medicion.filas.push_back({Numero(l.dn, "0"),
-                                  l.clase ? CeldaLibro{static_cast<double>(l.clase), nullptr, false}
-                                          : Texto(TextoClaseTramo(0)),
-                                  Numero(l.longitud, "0.00"),
-                                  {static_cast<double>(l.tramos), nullptr, false}});
+    auto l = m.lineas.begin();
+    for (const TotalDn& t : m.totalesDn) {
+        for (; l != m.lineas.end() && l->dn == t.dn; ++l)
+            medicion.filas.push_back(
+                {Numero(l->dn, "0"),
+                 l->clase ? CeldaLibro{static_cast<double>(l->clase), nullptr, false}
+                          : Texto(TextoClaseTramo(0)),
+                 Numero(l->longitud, "0.00"),
+                 {static_cast<double>(l->tramos), nullptr, false}});
+        medicion.filas.push_back({Texto(TextoTotalDn(t.dn), true),
+                                  {},
+                                  Numero(t.longitud, "0.00"),
+                                  {static_cast<double>(t.tramos), nullptr, false}});
+    }
     medicion.filas.push_back({Texto("Total", true),
                               {},
                               Numero(m.total, "0.00"),

@@ -24,8 +24,20 @@ std::vector<std::string> TextosResultadoTramo(const ResultadoTramo& r);
 // Los de una línea de la medición en el orden de EncabezadosMedicion.
 std::vector<std::string> TextosLineaMedicion(const LineaMedicion& l);
 
+// Una fila de la medición para mostrar, en el orden de EncabezadosMedicion.
+struct FilaMedicion {
+    std::vector<std::string> textos;
+    bool sinClase = false; // una línea de tramos sin clase
+    bool total = false;    // el total de un diámetro ("Total DN 300") o el general ("Total")
+};
+// La medición para mostrar: las líneas de cada diámetro seguidas de su total y,
+// al final, el total general con el número de tramos.
+std::vector<FilaMedicion> FilasMedicion(const Medicion& m);
+// "Total DN 300".
+std::string TextoTotalDn(long double dn);
+
 // Filas del CSV: encabezados y un tramo por fila, una fila vacía, la medición
-// con sus encabezados, el total y los tramos sin clase.
+// con sus encabezados, los totales y los tramos sin clase.
 std::vector<std::vector<std::string>> FilasCsvTramos(const std::vector<ResultadoTramo>& r,
                                                      const Medicion& m);
 

@@ -196,8 +196,13 @@ Medicion CalculaMedicion(const std::vector<ResultadoTramo>& resultados)
         if (r.clase == 0)
             ++m.sinClase;
     }
-    for (auto& [clave, l] : lineas)
+    for (auto& [clave, l] : lineas) {
         m.lineas.push_back(l);
+        if (m.totalesDn.empty() || m.totalesDn.back().dn != l.dn)
+            m.totalesDn.push_back({l.dn, 0, 0});
+        m.totalesDn.back().longitud += l.longitud;
+        m.totalesDn.back().tramos += l.tramos;
+    }
     return m;
 }
 

@@ -80,8 +80,16 @@ struct LineaMedicion {
     int tramos = 0;
 };
 
+// El total de un diámetro: sus metros de tubo de todas las clases y sin clase.
+struct TotalDn {
+    long double dn{};       // mm
+    long double longitud{}; // m
+    int tramos = 0;
+};
+
 struct Medicion {
     std::vector<LineaMedicion> lineas; // por dn y clase crecientes; sin clase al final del dn
+    std::vector<TotalDn> totalesDn;    // uno por dn, crecientes
     int sinClase = 0;                  // tramos sin clase
     long double total{};               // m, la suma de todas las longitudes
 };

@@ -80,6 +80,28 @@ TEST(LoteTramos, JsonConCadaTramoLaMedicionYLasFilasMalas)
     EXPECT_DOUBLE_EQ(o["total"].toDouble(), 269.75);
     EXPECT_EQ(cuantos, 7);
     EXPECT_EQ(o["sin_clase"].toInt(), 1);
+    // Cada total por diámetro suma las líneas de su diámetro; todos, el total.
+    const QJsonArray totales = o["totales_dn"].toArray();
+    QStringList dns;
+    double sumaTotales = 0;
+    for (const QJsonValue& v : totales) {
+        const QJsonObject total = v.toObject();
+        dns << QString::number(total["dn"].toDouble());
+        double longitud = 0;
+        int n = 0;
+        for (const QJsonValue& l : o["medicion"].toArray())
+            if (l.toObject()["dn"].toDouble() == total["dn"].toDouble()) {
+                longitud += l.toObject()["longitud"].toDouble();
+                n += l.toObject()["tramos"].toInt();
+            }
+        EXPECT_DOUBLE_EQ(total["longitud"].toDouble(), longitud) << total["dn"].toDouble();
+        EXPECT_EQ(total["tramos"].toInt(), n) << total["dn"].toDouble();
+        sumaTotales += total["longitud"].toDouble();
+    }
+    EXPECT_EQ(dns.join(' '), "300 600 800 850 1000 1200");
+    EXPECT_DOUBLE_EQ(sumaTotales, 269.75);
+    EXPECT_DOUBLE_EQ(totales[2].toObject()["longitud"].toDouble(), 79); // P2-P3 y P5-P6
+    EXPECT_EQ(totales[2].toObject()["tramos"].toInt(), 2);
     const QJsonArray errores = o["errores"].toArray();
     ASSERT_EQ(errores.size(), 1);
     EXPECT_EQ(errores[0].toObject()["linea"].toInt(), 8);
@@ -151,6 +173,12 @@ TEST(LoteTramos, PdfXlsxYCsv)
          {"Cálculo por tramos", "P4-P5", "Medición por diámetro y clase", "Página 1 de 1",
           "tramos.csv", "Línea 8, columna dn: «80O» no es un número"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+    // Los totales por diámetro, con su longitud y sus tramos en la misma fila.
+    for (const char* t :
+         {"Total DN 300 35 1", "Total DN 800 79 2", "Total DN 1200 30 1", "Total 269,75 7"}) {
+        const QString renglon = QString::fromUtf8(t).section(' ', 0, -3);
+        EXPECT_EQ(paginas[0].Renglon(renglon).toStdString(), t) << texto.toStdString();
+    }
     // El CSV escrito, leído de nuevo: ';', coma decimal y BOM.
     QFile f(csv);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -213,6 +241,12 @@ TEST(LoteTramos, MemoriaConElAnejoDeLosTramos)
     for (const char* t : {"Anejo: cálculo por tramos", "P8-P9", "Medición por diámetro y clase",
                           "Línea 8, columna dn: «80O» no es un número"})
         EXPECT_TRUE(todo.contains(QString::fromUtf8(t))) << t;
+    QStringList renglones;
+    for (const PaginaPdf& p : paginas)
+        for (const char* t : {"Total DN 300", "Total DN 800"})
+            if (const QString renglon = p.Renglon(t); !renglon.isEmpty())
+                renglones << renglon;
+    EXPECT_EQ(renglones.join('|').toStdString(), "Total DN 300 35 1|Total DN 800 79 2");
 
     // Con varios ficheros de datos, o --tramos sin fichero de tramos, es uso incorrecto.
     EXPECT_EQ(Ejecuta({"--memoria", Fixture("zanja.txt"), Fixture("zanja.txt"), "--tramos", tramos})

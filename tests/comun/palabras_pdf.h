@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,26 @@ struct PaginaPdf {
             if (l.Texto().contains(texto))
                 return &l;
         return nullptr;
+    }
+    // Todas las palabras del renglón de la primera línea que es `texto` (las que tienen el centro a
+    // su altura, de izquierda a derecha; las columnas de una tabla son líneas distintas), o vacío.
+    QString Renglon(const QString& texto) const
+    {
+        for (const auto& l : lineas) {
+            if (l.Texto() != texto)
+                continue;
+            std::vector<PalabraPdf> r;
+            for (const PalabraPdf& p : Palabras())
+                if (p.caja.center().y() >= l.caja.top() && p.caja.center().y() <= l.caja.bottom())
+                    r.push_back(p);
+            std::sort(r.begin(), r.end(),
+                      [](auto& a, auto& b) { return a.caja.left() < b.caja.left(); });
+            QStringList t;
+            for (const auto& p : r)
+                t << p.texto;
+            return t.join(' ');
+        }
+        return {};
     }
     // Texto de todas las líneas, una por renglón.
     QString Texto() const

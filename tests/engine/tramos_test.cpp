@@ -255,6 +255,45 @@ TEST(CalculoTramos, ResultadoIgualConCualquierNumeroDeHilosYMedicionQueSumaElTot
     EXPECT_TRUE(std::is_sorted(m.lineas.begin(), m.lineas.end(), [](auto& a, auto& b) {
         return a.dn < b.dn || (a.dn == b.dn && a.clase != 0 && (b.clase == 0 || a.clase < b.clase));
     }));
+    // Un total por diámetro con la suma de las líneas de ese diámetro, y los
+    // totales suman el general.
+    ASSERT_EQ(m.totalesDn.size(), 6u);
+    long double sumaTotales = 0.0L;
+    for (std::size_t k = 0; k < 6; ++k) {
+        const TotalDn& t = m.totalesDn[k];
+        EXPECT_EQ(t.dn, dns[k]);
+        long double longitud = 0.0L;
+        int n = 0;
+        for (const Tramo& x : tramos)
+            if (x.dn == t.dn) {
+                longitud += x.longitud;
+                ++n;
+            }
+        EXPECT_NEAR(static_cast<double>(t.longitud), static_cast<double>(longitud), 1e-9);
+        EXPECT_EQ(t.tramos, n);
+        sumaTotales += t.longitud;
+    }
+    EXPECT_NEAR(static_cast<double>(sumaTotales), static_cast<double>(total), 1e-9);
+}
+
+TEST(EscrituraTramos, MedicionConElTotalDeCadaDiametroDetrasDeSusLineas)
+{
+    const Medicion m{{{300, 90, 10, 1}, {300, 0, 5.5L, 2}, {800, 135, 20.25L, 3}},
+                     {{300, 15.5L, 3}, {800, 20.25L, 3}},
+                     2,
+                     35.75L};
+    std::vector<std::vector<std::string>> textos;
+    std::string marcas;
+    for (const FilaMedicion& f : FilasMedicion(m)) {
+        textos.push_back(f.textos);
+        marcas += f.total ? 'T' : f.sinClase ? 'S' : '.';
+    }
+    const std::vector<std::vector<std::string>> esperados = {
+        {"300", "C 90", "10", "1"},         {"300", "sin clase", "5,5", "2"},
+        {"Total DN 300", "", "15,5", "3"},  {"800", "C 135", "20,25", "3"},
+        {"Total DN 800", "", "20,25", "3"}, {"Total", "", "35,75", "6"}};
+    EXPECT_EQ(textos, esperados);
+    EXPECT_EQ(marcas, ".ST.TT");
 }
 
 TEST(CalculoTramos, SinCalculoOSinClaseLlevaSuAviso)
@@ -327,7 +366,7 @@ TEST(EscrituraTramos, XlsxConNumerosComoNumeros)
     std::vector<std::string> l;
     for (std::string s; std::getline(lineas, s);)
         l.push_back(s);
-    ASSERT_GE(l.size(), 9u) << salida;
+    ASSERT_GE(l.size(), 11u) << salida;
     EXPECT_EQ(l[0], "Tramos");
     EXPECT_EQ(l[1].rfind("str:Tramo|str:Longitud (m)|str:DN (mm)", 0), 0u);
     EXPECT_EQ(l[2].rfind("str:A ñ|float:45.5|int:800|int:92|float:", 0), 0u) << l[2];
@@ -336,7 +375,10 @@ TEST(EscrituraTramos, XlsxConNumerosComoNumeros)
     EXPECT_EQ(l[4], "Medición");
     EXPECT_EQ(l[5], "str:DN (mm)|str:Clase|str:Longitud (m)|str:Tramos");
     EXPECT_EQ(l[6], "int:300|str:sin clase|int:30|int:1");
-    EXPECT_EQ(l[8], "str:Total|NoneType:None|float:75.5|int:2");
+    EXPECT_EQ(l[7], "str:Total DN 300|NoneType:None|int:30|int:1");
+    EXPECT_EQ(l[8].rfind("int:800|int:", 0), 0u) << l[8];
+    EXPECT_EQ(l[9], "str:Total DN 800|NoneType:None|float:45.5|int:1");
+    EXPECT_EQ(l[10], "str:Total|NoneType:None|float:75.5|int:2");
     // Un destino que no se puede escribir no deja nada a medias.
     EXPECT_TRUE(EscribeLibroXlsx("/dev/full", LibroTramos(r, CalculaMedicion(r))));
 }

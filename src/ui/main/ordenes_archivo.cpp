@@ -4,6 +4,7 @@
 #include "project/ruta_propuesta.h"
 #include "ui/main/ficheros_recientes.h"
 #include "ui/printing/impresion.h"
+#include "ui/results/tabla_tramos.h"
 
 #include <QFileInfo>
 
@@ -30,6 +31,17 @@ ResultadoFichero Recuerda(ResultadoFichero r, const std::string& ruta)
     if (r == ResultadoFichero::Correcto)
         AnadeReciente(ruta);
     return r;
+}
+
+// La pregunta de guardar antes de salir y su respuesta: si se puede salir.
+template <typename Guarda>
+bool PreguntaGuardar(const char* pregunta, Guarda guarda)
+{
+    switch (Mensaje(pregunta, TituloAtencion, MensajeGuardarNoGuardarCancelar)) {
+    case ResultadoNo: return true;
+    case ResultadoSi: return guarda();
+    default: return false;
+    }
 }
 
 } // namespace
@@ -86,13 +98,12 @@ std::optional<ResultadoFichero> GuardaFicheroDatosComo(DatosCalculo& d, VentanaF
 
 bool PuedeSalir(DatosCalculo& d, VentanaFichero& ventana)
 {
-    if (!d.Modificado)
-        return true;
-    switch (Mensaje(PreguntaSalir, TituloAtencion, MensajeGuardarNoGuardarCancelar)) {
-    case ResultadoNo: return true;
-    case ResultadoSi: return GuardaFicheroDatos(d, ventana) == ResultadoFichero::Correcto;
-    default: return false;
-    }
+    if (d.Modificado && !PreguntaGuardar(PreguntaSalir, [&] {
+            return GuardaFicheroDatos(d, ventana) == ResultadoFichero::Correcto;
+        }))
+        return false;
+    return !TramosSinGuardar(TramosSesion()) ||
+           PreguntaGuardar(PreguntaSalirTramos, [] { return GuardaTramos(TramosSesion()); });
 }
 
 bool LimpiaDatos(DatosCalculo& d, VentanaFichero& ventana)

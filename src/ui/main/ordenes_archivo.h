@@ -56,10 +56,17 @@ std::optional<ResultadoFichero> GuardaFicheroDatosComo(DatosCalculo& d, VentanaF
 inline constexpr const char* PreguntaSalir =
     "Los datos del cálculo tienen cambios sin guardar. ¿Guardarlos antes de salir?";
 
+// Pregunta de salir con tramos de la ventana del cálculo por tramos sin guardar
+// (mismo título y botones).
+inline constexpr const char* PreguntaSalirTramos =
+    "Los tramos del cálculo por tramos tienen cambios sin guardar. ¿Guardarlos antes de salir?";
+
 // Antes de cerrar la ventana principal: sin Modificado, sí sin preguntar. Con
 // Modificado, PreguntaSalir: "No guardar" deja salir, "Cancelar" no; "Guardar"
 // corre "&Guardar datos" ("Guardar c&omo" si aún no hay fichero) y deja salir
 // solo si el fichero quedó guardado (un diálogo cancelado o un fallo no).
+// Después, con los tramos de la sesión sin guardar (TramosSinGuardar),
+// PreguntaSalirTramos igual, con "Guardar tramos..." (GuardaTramos).
 bool PuedeSalir(DatosCalculo& d, VentanaFichero& ventana);
 
 // "&Limpiar Datos": con Modificado, PreguntaLimpiar primero (Cancel no hace

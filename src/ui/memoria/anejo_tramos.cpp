@@ -32,10 +32,8 @@ ApartadoMemoria AnejoTramos(const ContenidoTramos& c)
     a.bloques.push_back({TituloMedicionTramos, {}, {}});
     BloqueMemoria medicion;
     medicion.filas.emplace_back(EncabezadosMedicion.begin(), EncabezadosMedicion.end());
-    for (const LineaMedicion& l : c.medicion.lineas)
-        medicion.filas.push_back(TextosLineaMedicion(l));
-    medicion.filas.push_back(
-        {"Total", "", TextoComa(c.medicion.total), std::to_string(c.resultados.size())});
+    for (const FilaMedicion& f : FilasMedicion(c.medicion))
+        medicion.filas.push_back(f.textos);
     medicion.anchos = {1, 1, 1, 1};
     a.bloques.push_back(std::move(medicion));
     a.bloques.push_back({"Tramos sin clase: " + std::to_string(c.medicion.sinClase) + ".", {}, {}});

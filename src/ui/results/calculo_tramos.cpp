@@ -295,22 +295,23 @@ TCalculoTramos::TCalculoTramos(const DatosCalculo& d, const std::string& obra, Q
 void TCalculoTramos::MuestraMedicion()
 {
     const CalculoTablaTramos& c = modelo_->Calculo();
-    const auto& lineas = c.medicion.lineas;
-    TablaMedicion->setRowCount(static_cast<int>(lineas.size()) + 1);
-    const auto pon = [this](int fila, const std::vector<std::string>& textos, bool marca) {
+    const std::vector<FilaMedicion> filas = FilasMedicion(c.medicion);
+    TablaMedicion->setRowCount(static_cast<int>(filas.size()));
+    for (std::size_t i = 0; i < filas.size(); ++i)
         for (int k = 0; k < 4; ++k) {
-            auto* celda = new QTableWidgetItem(Q(textos[static_cast<std::size_t>(k)]));
-            celda->setTextAlignment(k == 1 ? Qt::AlignLeft | Qt::AlignVCenter
-                                           : Qt::AlignRight | Qt::AlignVCenter);
-            if (marca)
+            auto* celda = new QTableWidgetItem(Q(filas[i].textos[static_cast<std::size_t>(k)]));
+            celda->setTextAlignment(k == 1 || (k == 0 && filas[i].total)
+                                        ? Qt::AlignLeft | Qt::AlignVCenter
+                                        : Qt::AlignRight | Qt::AlignVCenter);
+            if (filas[i].sinClase)
                 celda->setBackground(FondoSinClase);
-            TablaMedicion->setItem(fila, k, celda);
+            if (filas[i].total) {
+                QFont f = celda->font();
+                f.setBold(true);
+                celda->setFont(f);
+            }
+            TablaMedicion->setItem(static_cast<int>(i), k, celda);
         }
-    };
-    for (std::size_t i = 0; i < lineas.size(); ++i)
-        pon(static_cast<int>(i), TextosLineaMedicion(lineas[i]), lineas[i].clase == 0);
-    pon(static_cast<int>(lineas.size()),
-        {"Total", "", TextoComa(c.medicion.total), std::to_string(c.calculados.size())}, false);
     TablaMedicion->resizeColumnsToContents();
 
     QString resumen = QString::fromUtf8("Tramos calculados: %1, con %2 m de tubo.")
@@ -350,6 +351,7 @@ void TCalculoTramos::BAbrirClick()
     }
     modelo_->PonFilas(std::move(filas));
     TramosSesion().fichero = *ruta;
+    TramosSesion().guardadas = TramosSesion().filas;
     MuestraMedicion();
     if (!errores.empty()) {
         constexpr std::size_t Muestra = 15;
@@ -364,15 +366,8 @@ void TCalculoTramos::BAbrirClick()
 
 void TCalculoTramos::BGuardarClick()
 {
-    const auto ruta = Dialogos().DialogoGuardarConExtension(FiltroTramos, "csv");
-    if (!ruta)
-        return;
-    if (const auto fallo = EscribeFicheroEntero(*ruta, CsvDeFilas(modelo_->Tabla().filas))) {
-        Mensaje("No se pudo guardar " + *ruta + ": " + *fallo, "Error", MensajeOk);
-        return;
-    }
-    TramosSesion().fichero = *ruta;
-    MuestraMedicion();
+    if (GuardaTramos(TramosSesion()))
+        MuestraMedicion();
 }
 
 void TCalculoTramos::BQuitarClick()

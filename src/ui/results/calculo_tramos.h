@@ -20,7 +20,6 @@ class QTableView;
 class QTableWidget;
 
 inline constexpr const char* TituloVentanaTramos = "Cálculo por tramos";
-inline constexpr const char* FiltroTramos = "Tramos en CSV|*.csv|Texto|*.txt|Cualquier archivo|*.*";
 // Antes de abrir un fichero de tramos sobre una tabla que ya tiene alguno.
 inline constexpr const char* TextoSustituirTramos =
     "La tabla ya tiene tramos: los del fichero los sustituyen. ¿Abrir el fichero?";

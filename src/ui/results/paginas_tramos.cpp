@@ -158,10 +158,8 @@ DocumentoTramos::DocumentoTramos(const ContenidoTramos& c, const QPaintDevice& d
     linea(QString::fromUtf8(TituloMedicionTramos), Letra(10, true), Tipo::Titulo);
     espacio(1);
     filas.clear();
-    for (const LineaMedicion& l : c.medicion.lineas)
-        filas.emplace_back(TextosLineaMedicion(l), l.clase == 0);
-    filas.push_back(
-        {{"Total", "", TextoComa(c.medicion.total), std::to_string(c.resultados.size())}, false});
+    for (const FilaMedicion& f : FilasMedicion(c.medicion))
+        filas.emplace_back(f.textos, f.sinClase);
     tabla(EncabezadosMedicion, AnchosMedicion, NumerosMedicion, filas);
     espacio(2);
     linea(QString::fromUtf8("Tramos sin clase: %1").arg(c.medicion.sinClase), Letra(8, true));

@@ -1,17 +1,45 @@
 #include "ui/results/tabla_tramos.h"
 
 #include "engine/tabla_diametros.h"
+#include "project/escritura.h"
+#include "project/interaccion.h"
 #include "project/tabla_csv.h"
 
 #include <QFileInfo>
 #include <QString>
 
 #include <algorithm>
+#include <iterator>
 
 TablaTramos& TramosSesion()
 {
     static TablaTramos t;
     return t;
+}
+
+bool TramosSinGuardar(const TablaTramos& t)
+{
+    const auto conTexto = [](const std::vector<FilaTextosTramo>& filas) {
+        std::vector<FilaTextosTramo> r;
+        std::copy_if(filas.begin(), filas.end(), std::back_inserter(r),
+                     [](const FilaTextosTramo& f) { return !FilaVacia(f); });
+        return r;
+    };
+    return conTexto(t.filas) != conTexto(t.guardadas);
+}
+
+bool GuardaTramos(TablaTramos& t)
+{
+    const auto ruta = Dialogos().DialogoGuardarConExtension(FiltroTramos, "csv");
+    if (!ruta)
+        return false;
+    if (const auto fallo = EscribeFicheroEntero(*ruta, CsvDeFilas(t.filas))) {
+        Mensaje("No se pudo guardar " + *ruta + ": " + *fallo, "Error", MensajeOk);
+        return false;
+    }
+    t.fichero = *ruta;
+    t.guardadas = t.filas;
+    return true;
 }
 
 ContenidoTramos ContenidoDeCalculo(const DatosCalculo& d, const CalculoTablaTramos& c,

@@ -20,10 +20,24 @@ using FilaTextosTramo = std::vector<std::string>; // ColumnasTramo.size() textos
 struct TablaTramos {
     std::vector<FilaTextosTramo> filas;
     std::string fichero; // el fichero de tramos abierto o guardado, o vacío
+    // Las filas tal como se abrieron o se guardaron por última vez.
+    std::vector<FilaTextosTramo> guardadas;
 };
 
 // Las filas de la sesión.
 TablaTramos& TramosSesion();
+
+inline constexpr const char* FiltroTramos = "Tramos en CSV|*.csv|Texto|*.txt|Cualquier archivo|*.*";
+
+// Si las filas con algo escrito no son las que se abrieron o guardaron por
+// última vez (las filas vacías no cuentan: una tabla vacía nunca guardada no
+// tiene cambios).
+bool TramosSinGuardar(const TablaTramos& t);
+
+// "Guardar tramos...": el diálogo de guardar (.csv) y el fichero escrito; si
+// no se puede escribir, la caja de error. Bien guardado, fichero y guardadas
+// quedan al día. Devuelve si se guardó.
+bool GuardaTramos(TablaTramos& t);
 
 // El cálculo de una tabla: el resultado de cada fila que se pudo leer, los
 // errores de las que no ("Fila 3, columna dn: ..."), la medición y los tramos.

@@ -76,8 +76,16 @@ TEST_F(VentanaTramos, LoTecleadoSeCalculaAlLadoYLaMedicionDebajo)
               TextoClaseTramo(r->clase));
     EXPECT_EQ(m.data(m.index(0, 9), Qt::DisplayRole).toString(), "1"); // la b del registro
     EXPECT_FALSE(m.data(m.index(0, 0), Qt::BackgroundRole).isValid());
-    EXPECT_EQ(v.TablaMedicion->rowCount(), 2);
+    // La línea del diámetro, su total y el total general, en negrita los totales.
+    ASSERT_EQ(v.TablaMedicion->rowCount(), 3);
+    EXPECT_EQ(v.TablaMedicion->item(1, 0)->text(), "Total DN 600");
     EXPECT_EQ(v.TablaMedicion->item(1, 2)->text(), "45,5");
+    EXPECT_TRUE(v.TablaMedicion->item(1, 0)->font().bold());
+    EXPECT_FALSE(v.TablaMedicion->item(0, 0)->font().bold());
+    EXPECT_EQ(v.TablaMedicion->item(2, 0)->text(), "Total");
+    EXPECT_EQ(v.TablaMedicion->item(2, 2)->text(), "45,5");
+    // Lo tecleado no está guardado: salir lo preguntaría.
+    EXPECT_TRUE(TramosSinGuardar(TramosSesion()));
 
     // Un valor que no es un número marca la fila y dice por qué.
     Teclea(*v.Tabla, 0, 2, "80O");

@@ -1,5 +1,6 @@
 #include "app/lote_tramos.h"
 
+#include "app/argumentos_bytes.h"
 #include "app/escritor_json.h"
 #include "app/interaccion_lote.h"
 #include "app/lote.h"
@@ -193,7 +194,7 @@ std::optional<std::string> LeeArgumentos(const QStringList& argumentos, Peticion
 std::optional<ContenidoTramosLote>
 TramosDeFicheroLote(const DatosCalculo& d, const QString& fichero, std::ostream& errores)
 {
-    const std::string ruta = fichero.toStdString();
+    const std::string ruta = BytesArgumento(fichero); // el nombre por sus bytes
     const TablaCsv tabla = LeeFicheroCsv(ruta);
     if (tabla.error && tabla.lineaError == 0) {
         Escribe(errores, ruta, 0, *tabla.error);
@@ -221,8 +222,7 @@ int Tramos(const QStringList& argumentos, std::ostream& salida, std::ostream& er
                 << "Pruebe «" << Programa << " --help» para ver el uso.\n";
         return EstadoLoteUsoIncorrecto;
     }
-    const std::string obra = p.obra.toStdString();
-    const std::string ficheroTramos = p.tramos.toStdString();
+    const std::string obra = BytesArgumento(p.obra);
     int estado = EstadoLoteCorrecto;
 
     // El fichero de datos, como lo leen las demás órdenes.
@@ -265,7 +265,7 @@ int Tramos(const QStringList& argumentos, std::ostream& salida, std::ostream& er
     const auto resultado = [&](const std::optional<QString>& ruta,
                                const std::optional<std::string>& fallo) {
         if (fallo) {
-            Escribe(errores, ruta->toStdString(), 0, "No se pudo escribir el fichero: " + *fallo);
+            Escribe(errores, BytesArgumento(*ruta), 0, "No se pudo escribir el fichero: " + *fallo);
             falla = true;
         }
     };
@@ -277,10 +277,10 @@ int Tramos(const QStringList& argumentos, std::ostream& salida, std::ostream& er
                              *p.pdf));
     if (p.xlsx)
         resultado(p.xlsx,
-                  EscribeLibroXlsx(p.xlsx->toStdString(), LibroTramos(c.resultados, c.medicion)));
+                  EscribeLibroXlsx(BytesArgumento(*p.xlsx), LibroTramos(c.resultados, c.medicion)));
     if (p.csv)
         resultado(p.csv,
-                  EscribeFicheroEntero(p.csv->toStdString(),
+                  EscribeFicheroEntero(BytesArgumento(*p.csv),
                                        EscribeTablaCsv(FilasCsvTramos(c.resultados, c.medicion))));
     if (falla)
         return EstadoLoteFallido;

@@ -7,6 +7,12 @@
 
 #include <csv.h>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <memory>
 
@@ -185,9 +191,20 @@ TablaCsv LeeTablaCsv(std::string_view bytes)
 TablaCsv LeeFicheroCsv(const std::string& ruta)
 {
     TablaCsv t;
-    QFile fichero(QString::fromStdString(ruta));
-    if (!fichero.open(QIODevice::ReadOnly)) {
-        t.error = "Error abriendo archivo: " + fichero.errorString().toStdString();
+    // Por los bytes de la ruta, sean o no UTF-8 (un QString no los guarda
+    // todos); una carpeta no se abre.
+    QFile fichero;
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat estado {};
+    const bool esCarpeta = fd >= 0 && ::fstat(fd, &estado) == 0 && S_ISDIR(estado.st_mode);
+    const int error = errno;
+    if (fd < 0 || esCarpeta ||
+        !fichero.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
+        t.error = "Error abriendo archivo: " +
+                  (esCarpeta ? std::string("el archivo a abrir es un directorio")
+                             : qt_error_string(error).toStdString());
         return t;
     }
     std::string contenido;

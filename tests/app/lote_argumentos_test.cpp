@@ -174,6 +174,17 @@ TEST_F(LoteArgumentos, UnNombreQueNoEsUtf8SeAbrePorSusBytes)
     b.remove("DatosCalculo");
     EXPECT_EQ(a, b);
 
+    // El fichero de tramos, también por sus bytes.
+    Crea("tramos-tuber\xed"
+         "a.csv",
+         "tramo;longitud;dn;hr_min;hr_max\nA;10;600;1,5;2\n");
+    const Proceso tramos = Ejecuta({"--tramos", latin1,
+                                    "tramos-tuber\xed"
+                                    "a.csv"},
+                                   carpeta_);
+    EXPECT_EQ(tramos.estado, 0) << tramos.errores;
+    EXPECT_EQ(Json(tramos.salida).object()["tramos"].toArray().size(), 1);
+
     // Los mensajes muestran el byte escapado, como los demás caracteres que no se
     // pueden mostrar.
     const Proceso conError = Ejecuta({"--tabla", "da\xf1"

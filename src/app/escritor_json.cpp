@@ -2,8 +2,11 @@
 
 #include "project/texto_visible.h"
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 void EscritorJson::Clave(const std::string& clave)
 {
@@ -19,15 +22,140 @@ void EscritorJson::Texto(const std::string& s)
     Cadena(s);
 }
 
+namespace {
+
+// Potencias de 10 que caben en 64 bits.
+constexpr std::uint64_t Potencia10[] = {1ull,
+                                        10ull,
+                                        100ull,
+                                        1000ull,
+                                        10000ull,
+                                        100000ull,
+                                        1000000ull,
+                                        10000000ull,
+                                        100000000ull,
+                                        1000000000ull,
+                                        10000000000ull,
+                                        100000000000ull,
+                                        1000000000000ull,
+                                        10000000000000ull,
+                                        100000000000000ull,
+                                        1000000000000000ull,
+                                        10000000000000000ull,
+                                        100000000000000000ull,
+                                        1000000000000000000ull,
+                                        10000000000000000000ull};
+
+// printf("%.17g", x) de los valores normales de 1e-4 a 1e17 (los números de
+// las memorias y las tablas), con aritmética entera exacta: x = M·2^E y las 17
+// cifras son M·2^E·10^k redondeado al entero más próximo (el empate exacto, al
+// par), con x·10^k entre 10^16 y 10^17. Devuelve nullptr fuera de esa vía.
+char* Cifras17(char* p, double x)
+{
+    using u128 = unsigned __int128;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    const int exponenteBinario = static_cast<int>((bits >> 52) & 0x7FF);
+    if (exponenteBinario == 0 || exponenteBinario == 0x7FF)
+        return nullptr; // cero, subnormal, infinito o NaN
+    std::uint64_t M = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    int E = exponenteBinario - 1075;
+    const int ceros = std::countr_zero(M);
+    M >>= ceros;
+    E += ceros;
+    // floor(log10(2^e2)) con e2 = floor(log2 x): el exponente decimal X es ese o uno más.
+    const int e2 = E + 63 - std::countl_zero(M);
+    int X = (e2 * 78913) >> 18;
+    if (X < -5 || X > 16)
+        return nullptr;
+    const int s = E < 0 ? -E : 0; // x = num / 2^s
+    if (s > 66)
+        return nullptr;
+    const auto Exacto = [&](int k) { // x·10^k·2^s, exacto (k de 0 a 22)
+        u128 n = M;
+        if (E > 0)
+            n <<= E;
+        while (k > 19) {
+            n *= Potencia10[19];
+            k -= 19;
+        }
+        return n * Potencia10[k];
+    };
+    u128 num = Exacto(16 - X);
+    if (num >= (u128{Potencia10[17]} << s)) { // X era uno más
+        if (++X > 16)
+            return nullptr;
+        num = Exacto(16 - X);
+    }
+    if (X < -4)
+        return nullptr; // %g lo escribiría con exponente
+    std::uint64_t q = static_cast<std::uint64_t>(num >> s);
+    if (s > 0) {
+        const u128 resto = num & ((u128{1} << s) - 1);
+        const u128 mitad = u128{1} << (s - 1);
+        if (resto > mitad || (resto == mitad && (q & 1) != 0))
+            ++q;
+    }
+    if (q == Potencia10[17]) { // el redondeo sube una cifra
+        q = Potencia10[16];
+        ++X;
+        if (X > 16)
+            return nullptr;
+    }
+    // Las 17 cifras: 9 de la parte alta y 8 de la baja, de dos en dos en 32 bits.
+    char cifras[18];
+    static constexpr char ParesDeCifras[] = "00010203040506070809101112131415161718192021222324"
+                                            "25262728293031323334353637383940414243444546474849"
+                                            "50515253545556575859606162636465666768697071727374"
+                                            "75767778798081828384858687888990919293949596979899";
+    const auto Pares = [](char* fin, std::uint32_t v, int pares) {
+        for (int i = 0; i < pares; ++i) {
+            fin -= 2;
+            std::memcpy(fin, ParesDeCifras + 2 * (v % 100), 2);
+            v /= 100;
+        }
+        return v;
+    };
+    const auto alta = static_cast<std::uint32_t>(q / Potencia10[8]);
+    Pares(cifras + 17, static_cast<std::uint32_t>(q % Potencia10[8]), 4);
+    cifras[0] = static_cast<char>('0' + Pares(cifras + 9, alta, 4));
+    int ultima = 16; // última cifra que no es un cero final de la parte decimal
+    while (ultima > X && ultima > 0 && cifras[ultima] == '0')
+        --ultima;
+    if ((bits >> 63) != 0)
+        *p++ = '-';
+    if (X >= 0) {
+        for (int i = 0; i <= X; ++i)
+            *p++ = cifras[i];
+        if (ultima > X) {
+            *p++ = '.';
+            for (int i = X + 1; i <= ultima; ++i)
+                *p++ = cifras[i];
+        }
+    } else {
+        *p++ = '0';
+        *p++ = '.';
+        for (int i = X; i < -1; ++i)
+            *p++ = '0';
+        for (int i = 0; i <= ultima; ++i)
+            *p++ = cifras[i];
+    }
+    return p;
+}
+
+} // namespace
+
 void EscritorJson::Numero(long double x)
 {
     AntesDeValor();
     // Como printf("%.17g"), que es lo que da to_chars con esa precisión, sin
-    // pasar por printf.
+    // pasar por printf; los valores de siempre, por la vía entera.
     char cifras[40];
-    const auto fin = std::to_chars(cifras, cifras + sizeof cifras, static_cast<double>(x),
-                                   std::chars_format::general, 17);
-    texto_.append(cifras, fin.ptr);
+    const double v = static_cast<double>(x);
+    char* fin = Cifras17(cifras, v);
+    if (!fin)
+        fin = std::to_chars(cifras, cifras + sizeof cifras, v, std::chars_format::general, 17).ptr;
+    texto_.append(cifras, fin);
 }
 
 void EscritorJson::Entero(int n)
@@ -90,8 +218,16 @@ void EscritorJson::AntesDeValor()
 
 void EscritorJson::NuevaLinea()
 {
-    texto_ += '\n';
-    texto_.append(2 * niveles_.size(), ' ');
+    // Salto y sangría de una vez (hasta 32 niveles; más, en dos partes).
+    static constexpr char Sangria[] =
+        "\n                                                                ";
+    const std::size_t blancos = 2 * niveles_.size();
+    if (blancos < sizeof Sangria - 1) {
+        texto_.append(Sangria, blancos + 1);
+    } else {
+        texto_ += '\n';
+        texto_.append(blancos, ' ');
+    }
 }
 
 void EscritorJson::Cadena(const std::string& s)

@@ -1,6 +1,7 @@
 #include "engine/altura_valida.h"
 
 #include "engine/apoyo_terraplen.h"
+#include "engine/busquedas_repetidas.h"
 #include "engine/calculo_interno.h"
 #include "engine/clase.h"
 #include "engine/fallos.h"
@@ -55,5 +56,14 @@ std::optional<long double> AlturaValida(DatosCalculo& d, long double C1, const S
 
 std::optional<long double> AlturaValida(DatosCalculo& d, long double C1)
 {
-    return AlturaValida(d, C1, CargaSonda);
+    ReutilizaBusquedas* guardadas = ReutilizaBusquedas::Activa();
+    if (!guardadas)
+        return AlturaValida(d, C1, CargaSonda);
+    if (const auto* altura = guardadas->AlturaGuardada(d, C1))
+        return *altura;
+    const bool limpios = !motor::HayFallo();
+    const std::optional<long double> altura = AlturaValida(d, C1, CargaSonda);
+    if (limpios) // d vuelve tal como llegó
+        guardadas->GuardaAltura(d, C1, altura, std::fetestexcept(motor::FallosVigilados));
+    return altura;
 }

@@ -1,8 +1,10 @@
 #include "engine/validez_clase.h"
 
 #include "engine/altura_valida.h"
+#include "engine/busquedas_repetidas.h"
 #include "engine/carga_relleno.h"
 #include "engine/clase.h"
+#include "engine/fallos.h"
 #include "engine/limites_metodo.h"
 #include "project/formato.h"
 
@@ -73,7 +75,9 @@ long double AlturaValidaAbajo(DatosCalculo& d, long double C1)
     return Abajo(d, C1, porTrafico);
 }
 
-std::optional<IntervaloValidez> IntervaloValido(const DatosCalculo& d)
+namespace {
+
+std::optional<IntervaloValidez> Intervalo(const DatosCalculo& d)
 {
     DatosCalculo copia = d;
     long double C1 = 0.0L;
@@ -107,6 +111,22 @@ std::optional<IntervaloValidez> IntervaloValido(const DatosCalculo& d)
         }
     }
     return v;
+}
+
+} // namespace
+
+std::optional<IntervaloValidez> IntervaloValido(const DatosCalculo& d)
+{
+    ReutilizaBusquedas* guardadas = ReutilizaBusquedas::Activa();
+    if (!guardadas)
+        return Intervalo(d);
+    if (const auto* intervalo = guardadas->IntervaloGuardado(d))
+        return *intervalo;
+    const bool limpios = !motor::HayFallo();
+    std::optional<IntervaloValidez> intervalo = Intervalo(d);
+    if (limpios)
+        guardadas->GuardaIntervalo(d, intervalo, std::fetestexcept(motor::FallosVigilados));
+    return intervalo;
 }
 
 std::string TextoIntervaloValido(const IntervaloValidez& v)

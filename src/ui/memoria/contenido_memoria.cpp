@@ -2,6 +2,7 @@
 
 #include "engine/apoyo_terraplen.h"
 #include "engine/avisos_tubo.h"
+#include "engine/busquedas_repetidas.h"
 #include "engine/carga_relleno.h"
 #include "engine/clase.h"
 #include "engine/limite_clase.h"
@@ -733,6 +734,8 @@ std::string NombreApoyo(std::uint8_t codigo)
 ContenidoMemoria CalculaMemoria(const DatosCalculo& d, const TextosVentanaPrincipal& textos,
                                 const QDate& fecha, const DocumentoMemoria& documento)
 {
+    // El informe, la validez y los gráficos buscan las mismas alturas: una vez.
+    const ReutilizaBusquedas busquedas;
     ContenidoMemoria m;
     m.registro = d;
     // La pregunta de la regla de la menor se da por contestada con "Sí" (el

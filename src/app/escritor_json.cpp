@@ -46,7 +46,7 @@ constexpr std::uint64_t Potencia10[] = {1ull,
                                         1000000000000000000ull,
                                         10000000000000000000ull};
 
-// printf("%.17g", x) de los valores normales de 1e-4 a 1e17 (los números de
+// printf("%.17g", x) del cero y de los valores normales de 1e-4 a 1e17 (los números de
 // las memorias y las tablas), con aritmética entera exacta: x = M·2^E y las 17
 // cifras son M·2^E·10^k redondeado al entero más próximo (el empate exacto, al
 // par), con x·10^k entre 10^16 y 10^17. Devuelve nullptr fuera de esa vía.
@@ -55,9 +55,15 @@ char* Cifras17(char* p, double x)
     using u128 = unsigned __int128;
     std::uint64_t bits = 0;
     std::memcpy(&bits, &x, sizeof bits);
+    if ((bits << 1) == 0) { // cero, también -0
+        if (bits != 0)
+            *p++ = '-';
+        *p++ = '0';
+        return p;
+    }
     const int exponenteBinario = static_cast<int>((bits >> 52) & 0x7FF);
     if (exponenteBinario == 0 || exponenteBinario == 0x7FF)
-        return nullptr; // cero, subnormal, infinito o NaN
+        return nullptr; // subnormal, infinito o NaN
     std::uint64_t M = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     int E = exponenteBinario - 1075;
     const int ceros = std::countr_zero(M);

@@ -34,10 +34,15 @@ std::string TextoCargaCelda(long double q)
 
 std::string TextoClaseCelda(long double q)
 {
-    const int clase = ClaseMinima(q);
-    if (q == 0.0L || clase == 0)
+    if (q == 0.0L)
         return {};
-    return "C " + std::to_string(clase);
+    switch (ClaseMinima(q)) {
+    case 60: return "C 60";
+    case 90: return "C 90";
+    case 135: return "C 135";
+    case 180: return "C 180";
+    default: return {};
+    }
 }
 
 std::string TextoCelda(long double q)

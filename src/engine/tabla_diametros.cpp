@@ -226,10 +226,21 @@ CeldaDiametro CeldaDeCarga(long double q)
     c.carga = q;
     c.color = ColorCelda(q);
     c.textoCarga = TextoCargaDiametro(q);
+    if (q == 0.0L) {
+        c.texto = c.textoCarga;
+        return c;
+    }
     c.textoClase = TextoClaseCelda(q);
-    c.texto = q == 0.0L ? c.textoCarga : AlineaDerecha(c.textoCarga, 8);
-    if (q != 0.0L && !c.textoClase.empty())
-        c.texto += "   " + c.textoClase;
+    // La carga a la derecha en 8 caracteres y la clase tras tres blancos.
+    constexpr std::size_t Ancho = 8;
+    const std::size_t blancos = c.textoCarga.size() < Ancho ? Ancho - c.textoCarga.size() : 0;
+    c.texto.reserve(blancos + c.textoCarga.size() + 3 + c.textoClase.size());
+    c.texto.append(blancos, ' ');
+    c.texto += c.textoCarga;
+    if (!c.textoClase.empty()) {
+        c.texto += "   ";
+        c.texto += c.textoClase;
+    }
     return c;
 }
 

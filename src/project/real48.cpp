@@ -20,22 +20,17 @@ long double Real48::minimo()
 // sobre esos bits: la mantisa guarda 40 bits significativos, así que se suma la
 // mitad de los 24 que se descartan (empate lejos de cero, sea cual sea el signo)
 // y se borran; un acarreo fuera de la mantisa sube el exponente.
-long double Real48::redondea(long double x)
+void Real48::noCabe(long double x)
 {
-    long double r = 0.0L;
-    if (!redondea(x, r)) {
-        if (std::isnan(x))
-            throw ErrorOperacionNoValida();
-        throw ErrorDesbordamiento();
-    }
-    return r;
+    if (std::isnan(x))
+        throw ErrorOperacionNoValida();
+    throw ErrorDesbordamiento();
 }
 
-bool Real48::redondea(long double x, long double& r)
+bool Real48::redondeaGeneral(long double x, long double& r)
 {
     static_assert(std::numeric_limits<long double>::digits == 64 && sizeof(long double) >= 10,
                   "long double debe ser el real extendido de 80 bits");
-    constexpr int SesgoExtendido = 16383;
     constexpr unsigned ExponenteMaximo = SesgoExtendido + 126; // el de Real48::maximo()
     constexpr unsigned ExponenteMinimo = SesgoExtendido - 128; // el de Real48::minimo()
     constexpr std::uint64_t BitEntero = std::uint64_t{1} << 63;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 // Error de coma flotante propio del sistema. Las ventanas lo convierten en la
@@ -38,9 +39,36 @@ public:
     static long double minimo();
     // Redondea un valor extendido a Real48; lanza ErrorDesbordamiento o
     // ErrorOperacionNoValida cuando no cabe.
-    static long double redondea(long double x);
-    // Lo mismo sin excepción: false, y r sin tocar, cuando no cabe.
-    static bool redondea(long double x, long double& r);
+    static long double redondea(long double x)
+    {
+        long double r = 0.0L;
+        if (!redondea(x, r))
+            noCabe(x);
+        return r;
+    }
+    // Lo mismo sin excepción: false, y r sin tocar, cuando no cabe. Se guarda
+    // cada resultado de cada cálculo: el caso de siempre (un valor normal lejos
+    // de los extremos, sin acarreo al redondear) va en línea.
+    static bool redondea(long double x, long double& r)
+    {
+        std::uint64_t mantisa = 0;
+        std::uint16_t signoExponente = 0;
+        std::memcpy(&mantisa, &x, sizeof mantisa);
+        std::memcpy(&signoExponente, reinterpret_cast<const unsigned char*>(&x) + 8,
+                    sizeof signoExponente);
+        const unsigned exponente = signoExponente & 0x7FFFu;
+        const std::uint64_t sumada = mantisa + (std::uint64_t{1} << 23);
+        if (exponente >= SesgoExtendido - 128 && exponente <= SesgoExtendido + 126 &&
+            (mantisa >> 63) != 0 && sumada > mantisa) {
+            mantisa = sumada & ~((std::uint64_t{1} << 24) - 1);
+            unsigned char bytes[sizeof(long double)] = {};
+            std::memcpy(bytes, &mantisa, sizeof mantisa);
+            std::memcpy(bytes + 8, &signoExponente, sizeof signoExponente);
+            std::memcpy(&r, bytes, sizeof r);
+            return true;
+        }
+        return redondeaGeneral(x, r);
+    }
 
     constexpr Real48() = default;
     // Toda asignación pasa por el redondeo: no hay forma de guardar un valor sin redondear.
@@ -66,5 +94,9 @@ public:
     Real48& operator/=(long double x) { return *this = valor_ / x; }
 
 private:
+    static constexpr unsigned SesgoExtendido = 16383;
+    static bool redondeaGeneral(long double x, long double& r);
+    [[noreturn]] static void noCabe(long double x);
+
     long double valor_ = 0.0L;
 };

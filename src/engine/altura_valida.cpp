@@ -13,14 +13,28 @@ long double FactorApoyoAltura(const DatosCalculo& d)
     return d.Fap;
 }
 
-long double CargaSonda(DatosCalculo& d)
+namespace {
+
+long double Sonda(DatosCalculo& d, CargasComparadas* comparadas)
 {
     d.Fap = FactorApoyoAltura(d); // la sonda escribe su Fap en el registro
     motor::AmbitoFallos ambito;
     long double carga = 0.0L;
     // El texto se descarta: no hace falta redactar el aviso.
-    motor::CalculaClase(d, d.TipoRelleno, d.Fap, carga, false);
+    motor::CalculaClase(d, d.TipoRelleno, d.Fap, carga, false, comparadas);
     return carga;
+}
+
+} // namespace
+
+long double CargaSonda(DatosCalculo& d)
+{
+    return Sonda(d, nullptr);
+}
+
+long double CargaSonda(DatosCalculo& d, CargasComparadas& comparadas)
+{
+    return Sonda(d, &comparadas);
 }
 
 bool ExcedeFranja(long double C1, long double C2)
@@ -58,11 +72,12 @@ std::optional<long double> AlturaValida(DatosCalculo& d, long double C1)
 {
     ReutilizaBusquedas* guardadas = ReutilizaBusquedas::Activa();
     if (!guardadas)
-        return AlturaValida(d, C1, CargaSonda);
+        return AlturaValida(d, C1, static_cast<long double (*)(DatosCalculo&)>(CargaSonda));
     if (const auto* altura = guardadas->AlturaGuardada(d, C1))
         return *altura;
     const bool limpios = !motor::HayFallo();
-    const std::optional<long double> altura = AlturaValida(d, C1, CargaSonda);
+    const std::optional<long double> altura =
+        AlturaValida(d, C1, static_cast<long double (*)(DatosCalculo&)>(CargaSonda));
     if (limpios) // d vuelve tal como llegó
         guardadas->GuardaAltura(d, C1, altura, std::fetestexcept(motor::FallosVigilados));
     return altura;

@@ -2,6 +2,7 @@
 // Altura de relleno hasta la que se mantiene la clase de una instalación y la
 // carga de cálculo de una altura cualquiera, tal como la calcula esa búsqueda.
 
+#include "engine/carga_relleno.h"
 #include "project/datos_calculo.h"
 
 #include <functional>
@@ -17,6 +18,9 @@ long double FactorApoyoAltura(const DatosCalculo& d);
 // en el registro lo que escribe CalculaClase (y Fap); el texto de CalculaClase
 // se descarta y un cálculo fallido da 0.
 long double CargaSonda(DatosCalculo& d);
+// Lo mismo, y las dos cargas del relleno de esa altura que compara la regla de
+// la menor, las de ComparaCargasRelleno (sin calcularlas otra vez).
+long double CargaSonda(DatosCalculo& d, CargasComparadas& comparadas);
 
 // true cuando la carga C2 pasa de la franja de clase de C1 (la de ClaseMinima);
 // por encima de la última clase no pasa nunca.

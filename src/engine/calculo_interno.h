@@ -28,8 +28,11 @@ long double CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long double 
                          std::string& texto, bool redactaAviso,
                          CargasComparadas* comparadas = nullptr);
 
+// Con `comparadas`, las dos cargas del relleno de la altura del registro como
+// las da ComparaCargasRelleno (que haría otra vez esa carga del relleno).
 std::string CalculaClase(DatosCalculo& d, std::uint8_t tipoRelleno, long double fap,
-                         long double& carga, bool redactaAviso);
+                         long double& carga, bool redactaAviso,
+                         CargasComparadas* comparadas = nullptr);
 
 // Los dos pasos de CalculaClase, sin tratar sus fallos (false en el punto del
 // fallo, con los indicadores levantados o el valor sin guardar; quien llama hace
@@ -37,7 +40,13 @@ std::string CalculaClase(DatosCalculo& d, std::uint8_t tipoRelleno, long double 
 // qSuperficie y qtotal, que no dependen del factor de apoyo, y la carga de
 // cálculo con ese factor. Una tabla que solo cambia el factor de apoyo hace el
 // primero una vez y el segundo en cada celda.
-bool CargasClase(DatosCalculo& d, std::uint8_t tipoRelleno, std::string& texto, bool redactaAviso);
+bool CargasClase(DatosCalculo& d, std::uint8_t tipoRelleno, std::string& texto, bool redactaAviso,
+                 CargasComparadas* comparadas = nullptr);
+
+// Las cargas que da motor::CargaRelleno en `comparadas`, con el registro tal
+// como lo deja, redondeadas como las da ComparaCargasRelleno: a Real48 (las
+// dos 0 si no caben) y con los coeficientes de Marston de la instalación.
+CargasComparadas ComparadasGuardadas(const CargasComparadas& cargas, const DatosCalculo& d);
 bool CargaCalculo(DatosCalculo& d, long double fap);
 
 } // namespace motor

@@ -120,20 +120,29 @@ CargasComparadas ComparaCargasRelleno(const DatosCalculo& d, std::uint8_t tipoRe
     std::string texto;
     CargasComparadas cargas;
     motor::CargaRelleno(copia, tipoRelleno, H, texto, false, &cargas);
+    return motor::ComparadasGuardadas(cargas, copia);
+}
+
+CargasComparadas motor::ComparadasGuardadas(const CargasComparadas& calculadas,
+                                            const DatosCalculo& d)
+{
     // Como se guardan las cargas (y como las escribe el aviso).
-    try {
-        cargas.instalacion = Real48(cargas.instalacion);
-        cargas.terraplen = Real48(cargas.terraplen);
-    } catch (const ErrorComaFlotante&) {
+    CargasComparadas cargas = calculadas;
+    long double instalacion = 0.0L;
+    long double terraplen = 0.0L;
+    if (!Real48::redondea(cargas.instalacion, instalacion) ||
+        !Real48::redondea(cargas.terraplen, terraplen)) {
         motor::BorraFallos();
         return {};
     }
+    cargas.instalacion = instalacion;
+    cargas.terraplen = terraplen;
     if (cargas.instalacion != 0.0L || cargas.terraplen != 0.0L) {
-        cargas.Ct = copia.Ct;
+        cargas.Ct = d.Ct;
         if (d.TipoInstalacion == Zanja)
-            cargas.Cz = copia.Cz;
+            cargas.Cz = d.Cz;
         else if (d.TipoInstalacion == ZanjaTerraplenada)
-            cargas.Czt = copia.Czt;
+            cargas.Czt = d.Czt;
     }
     return cargas;
 }

@@ -38,7 +38,7 @@ std::string CalculaClase(DatosCalculo& d, std::uint8_t tipoRelleno, long double 
 }
 
 std::string motor::CalculaClase(DatosCalculo& d, std::uint8_t tipoRelleno, long double fap,
-                                long double& carga, bool redactaAviso)
+                                long double& carga, bool redactaAviso, CargasComparadas* comparadas)
 {
     // Un fallo: cargas a 0, "Error" y el texto del dato que lo explica.
     const auto falla = [&]() -> std::string {
@@ -59,7 +59,7 @@ std::string motor::CalculaClase(DatosCalculo& d, std::uint8_t tipoRelleno, long 
     };
     std::string texto;
     try {
-        if (!motor::CargasClase(d, tipoRelleno, texto, redactaAviso) ||
+        if (!motor::CargasClase(d, tipoRelleno, texto, redactaAviso, comparadas) ||
             !motor::CargaCalculo(d, fap))
             return falla();
         carga = d.CargaCalculo;
@@ -71,11 +71,14 @@ std::string motor::CalculaClase(DatosCalculo& d, std::uint8_t tipoRelleno, long 
 }
 
 bool motor::CargasClase(DatosCalculo& d, std::uint8_t tipoRelleno, std::string& texto,
-                        bool redactaAviso)
+                        bool redactaAviso, CargasComparadas* comparadas)
 {
     // La carga del relleno trata sus propios fallos: qr 0 y su texto.
-    return d.qr.guardaSiCabe(motor::CargaRelleno(d, tipoRelleno, d.hr, texto, redactaAviso)) &&
-           Guarda(d.qTrafico, CargaTrafico(d.Di, d.hr, d.TipoTrafico)) &&
+    const long double qr =
+        motor::CargaRelleno(d, tipoRelleno, d.hr, texto, redactaAviso, comparadas);
+    if (comparadas) // antes de que la sobrecarga repartida vuelva a calcular el relleno
+        *comparadas = motor::ComparadasGuardadas(*comparadas, d);
+    return d.qr.guardaSiCabe(qr) && Guarda(d.qTrafico, CargaTrafico(d.Di, d.hr, d.TipoTrafico)) &&
            Guarda(d.qPuntual, CargaPuntual(d)) &&
            Guarda(d.qSuperficie, CargaSuperficie(d, tipoRelleno)) && // repone RigeTerraplen
            Guarda(d.qtotal, d.qr + d.qTrafico + d.qPuntual + d.qSuperficie);

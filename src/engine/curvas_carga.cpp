@@ -72,14 +72,14 @@ CurvasCarga CalculaCurvasCarga(const DatosCalculo& d)
         copia.hr = static_cast<long double>(k) / 10.0L;
         PuntoCurvas p;
         p.hr = copia.hr;
-        p.carga = CargaSonda(copia);
+        CargasComparadas comparadas;
+        p.carga = CargaSonda(copia, comparadas);
         p.fap = copia.Fap;
         p.qr = copia.qr;
         p.qTrafico = copia.qTrafico;
         p.qPuntual = copia.qPuntual;
         p.qSuperficie = copia.qSuperficie;
         p.qtotal = copia.qtotal;
-        const CargasComparadas comparadas = ComparaCargasRelleno(d, d.TipoRelleno, p.hr);
         p.qrInstalacion = comparadas.instalacion;
         p.qrTerraplen = comparadas.terraplen;
         p.rigeTerraplen = comparadas.rigeTerraplen;

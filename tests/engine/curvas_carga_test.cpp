@@ -228,3 +228,51 @@ TEST(CurvasCarga, AlturasSinTraficoYSinResultado)
     for (const PuntoCurvas& p : CalculaCurvasCarga(RegistroZanja()).puntos)
         EXPECT_TRUE(p.calculado);
 }
+
+namespace {
+
+// Las dos cargas de la regla de cada punto salen de la sonda del punto: son
+// las de ComparaCargasRelleno a esa altura también con una sobrecarga
+// repartida (que vuelve a calcular el relleno con hr + he y deja sus
+// coeficientes en el registro) y con cálculos que fallan.
+TEST(CurvasCarga, LasCargasDeLaReglaSonLasDeComparaCargasRelleno)
+{
+    const std::pair<const char*, void (*)(DatosCalculo&)> casos[] = {
+        {"zanja", [](DatosCalculo&) {}},
+        {"zanja con sobrecarga", [](DatosCalculo& d) { d.qs = 4; }},
+        {"zanja terraplenada con sobrecarga",
+         [](DatosCalculo& d) {
+             d.TipoInstalacion = ZanjaTerraplenada;
+             d.h2r = 0.6L;
+             d.qs = 2;
+         }},
+        {"terraplén con sobrecarga",
+         [](DatosCalculo& d) {
+             d.TipoInstalacion = Terraplen;
+             d.TipoApoyo = ApoyoManual;
+             d.qs = 2;
+         }},
+        {"relleno definido sin rozamiento (falla)",
+         [](DatosCalculo& d) {
+             d.TipoRelleno = DefinidoPorUsuario;
+             d.fi = 0;
+             d.fi1 = 0;
+         }},
+        {"zanja de anchura 0 (falla)", [](DatosCalculo& d) { d.b = 0; }},
+    };
+    for (const auto& [nombre, prepara] : casos) {
+        DatosCalculo d = RegistroZanja();
+        prepara(d);
+        const CurvasCarga c = CalculaCurvasCarga(d);
+        ASSERT_FALSE(c.puntos.empty()) << nombre;
+        for (const PuntoCurvas& p : c.puntos) {
+            const CargasComparadas e = ComparaCargasRelleno(d, d.TipoRelleno, p.hr);
+            ASSERT_EQ(p.qrInstalacion, e.instalacion) << nombre << ", hr " << double(p.hr);
+            ASSERT_EQ(p.qrTerraplen, e.terraplen) << nombre << ", hr " << double(p.hr);
+            ASSERT_EQ(p.rigeTerraplen, e.rigeTerraplen) << nombre << ", hr " << double(p.hr);
+        }
+        EXPECT_FALSE(HayIndicadores()) << nombre;
+    }
+}
+
+} // namespace

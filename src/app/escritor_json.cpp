@@ -2,6 +2,7 @@
 
 #include "project/texto_visible.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -130,21 +131,22 @@ char* Cifras17(char* p, double x)
         --ultima;
     if ((bits >> 63) != 0)
         *p++ = '-';
+    const auto Copia = [&p, &cifras](int desde, int hasta) { // cifras[desde..hasta]
+        const auto n = static_cast<std::size_t>(hasta - desde + 1);
+        std::memcpy(p, cifras + desde, n);
+        p += n;
+    };
     if (X >= 0) {
-        for (int i = 0; i <= X; ++i)
-            *p++ = cifras[i];
+        Copia(0, X);
         if (ultima > X) {
             *p++ = '.';
-            for (int i = X + 1; i <= ultima; ++i)
-                *p++ = cifras[i];
+            Copia(X + 1, ultima);
         }
     } else {
-        *p++ = '0';
-        *p++ = '.';
-        for (int i = X; i < -1; ++i)
-            *p++ = '0';
-        for (int i = 0; i <= ultima; ++i)
-            *p++ = cifras[i];
+        const auto inicio = static_cast<std::size_t>(1 - X); // "0." y los ceros tras el punto
+        std::memcpy(p, "0.0000", inicio);
+        p += inicio;
+        Copia(0, ultima);
     }
     return p;
 }
@@ -206,10 +208,25 @@ void EscritorJson::Cierra(char c)
     texto_ += c;
 }
 
+namespace {
+
+// Coma, salto y sangría de hasta 32 niveles, para sacarlos de una vez.
+constexpr char ComaYSangria[] =
+    ",\n                                                                ";
+constexpr std::size_t SangriaMaxima = sizeof ComaYSangria - 3;
+
+} // namespace
+
 void EscritorJson::Separa()
 {
     Nivel& n = niveles_.back();
-    if (n.elementos++ > 0)
+    const bool coma = n.elementos++ > 0;
+    const std::size_t blancos = 2 * niveles_.size();
+    if (blancos <= SangriaMaxima) {
+        texto_.append(ComaYSangria + (coma ? 0 : 1), blancos + (coma ? 2 : 1));
+        return;
+    }
+    if (coma)
         texto_ += ',';
     NuevaLinea();
 }
@@ -224,17 +241,27 @@ void EscritorJson::AntesDeValor()
 
 void EscritorJson::NuevaLinea()
 {
-    // Salto y sangría de una vez (hasta 32 niveles; más, en dos partes).
-    static constexpr char Sangria[] =
-        "\n                                                                ";
     const std::size_t blancos = 2 * niveles_.size();
-    if (blancos < sizeof Sangria - 1) {
-        texto_.append(Sangria, blancos + 1);
+    if (blancos <= SangriaMaxima) {
+        texto_.append(ComaYSangria + 1, blancos + 1);
     } else {
         texto_ += '\n';
         texto_.append(blancos, ' ');
     }
 }
+
+namespace {
+
+// Los bytes que van tal cual en un texto JSON: los ASCII visibles salvo las
+// comillas y la barra inversa.
+constexpr auto TalCual = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0x20; c < 0x7f; ++c)
+        t[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return t;
+}();
+
+} // namespace
 
 void EscritorJson::Cadena(const std::string& s)
 {
@@ -242,8 +269,7 @@ void EscritorJson::Cadena(const std::string& s)
     for (std::size_t i = 0; i < s.size(); ++i) {
         // Lo que va tal cual, de una vez.
         const std::size_t desde = i;
-        while (i < s.size() && static_cast<unsigned char>(s[i]) >= 0x20 &&
-               static_cast<unsigned char>(s[i]) < 0x7f && s[i] != '"' && s[i] != '\\')
+        while (i < s.size() && TalCual[static_cast<unsigned char>(s[i])])
             ++i;
         texto_.append(s, desde, i - desde);
         if (i == s.size())

@@ -71,6 +71,15 @@ public:
     }
 
     constexpr Real48() = default;
+    // Una copia es la de los bytes del valor: copiar un long double por la
+    // pila del coprocesador cuesta varias veces más, y el registro (37
+    // Real48) se copia en cada celda de las tablas y en cada sonda.
+    Real48(const Real48& otro) noexcept { std::memcpy(&valor_, &otro.valor_, sizeof valor_); }
+    Real48& operator=(const Real48& otro) noexcept
+    {
+        std::memcpy(&valor_, &otro.valor_, sizeof valor_);
+        return *this;
+    }
     // Toda asignación pasa por el redondeo: no hay forma de guardar un valor sin redondear.
     Real48(long double x) : valor_(redondea(x)) {} // NOLINT: conversión implícita buscada
     Real48(double x) : Real48(static_cast<long double>(x)) {}

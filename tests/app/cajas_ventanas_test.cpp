@@ -153,7 +153,7 @@ Desbordes DesbordesDeLasVentanas()
             Mide(clases, "TClases", r);
         }
         // El diálogo de anchura con el talud más tendido: anchuras de más de 100 m.
-        for (const Real48 talud : {Real48(1), Real48(99)}) {
+        for (const Real48& talud : {Real48(1), Real48(99)}) {
             Datos().TaludHorizontal = talud;
             Datos().TaludVertical = 1;
             TFTalud anchura(Datos(), campos);

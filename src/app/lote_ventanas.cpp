@@ -36,7 +36,7 @@ std::unique_ptr<InformeLote> Informe(const TextosVentanaPrincipal& textos, Datos
     return std::make_unique<InformeVentana>(textos, d);
 }
 
-std::optional<std::string> Tabla(const DatosCalculo& d, const std::string& obra, const QString& pdf)
+std::optional<std::string> Tabla(DatosCalculo& d, const std::string& obra, const QString& pdf)
 {
     return ImprimePdf(*TablaSinPantalla(d, obra), pdf);
 }

@@ -8,6 +8,8 @@
 #  - las cabeceras de src/project no incluyen ni nombran nada de Qt (tipos,
 #    macros ni cabeceras; los comentarios no cuentan): el proyecto usa Qt Core
 #    solo por dentro, y las capas de encima no lo ven a través de él.
+#  - el registro del programa, Datos(), solo se declara en src/app: las capas de
+#    debajo trabajan sobre el registro que se les da.
 # Sale con 1 y la lista de líneas si algo falla.
 set -euo pipefail
 raiz="${1:-$(cd "$(dirname "$0")/../.." && pwd)}"
@@ -48,6 +50,16 @@ if [ -d src/project ]; then
     if [ -n "$qt" ]; then
         echo "Qt en una cabecera de src/project (el proyecto usa Qt Core solo por dentro):" >&2
         echo "$qt" >&2
+        fallos=1
+    fi
+fi
+
+if [ -d src ]; then
+    registro=$(fuentes src | grep -zv '^src/app/' | xargs -0 -r grep -nHE \
+        'DatosCalculo[[:space:]]*&[[:space:]]*Datos[[:space:]]*\([[:space:]]*\)' || true)
+    if [ -n "$registro" ]; then
+        echo "El registro del programa declarado fuera de src/app (désele el registro):" >&2
+        echo "$registro" >&2
         fallos=1
     fi
 fi

@@ -8,8 +8,8 @@ trap 'rm -rf "$tmp"' EXIT
 
 arbol() { # escribe un árbol limpio en $tmp/a
     rm -rf "$tmp/a"
-    mkdir -p "$tmp/a/src/engine" "$tmp/a/src/project" "$tmp/a/src/ui/main" "$tmp/a/tests/engine" \
-        "$tmp/a/bench" "$tmp/a/fuzz"
+    mkdir -p "$tmp/a/src/engine" "$tmp/a/src/project" "$tmp/a/src/ui/main" "$tmp/a/src/app" \
+        "$tmp/a/tests/engine" "$tmp/a/bench" "$tmp/a/fuzz"
     printf '#include "engine/cargas.h"\n#include <cmath>\n// #include "../ui/main/x.h"\n' \
         >"$tmp/a/src/engine/cargas.cpp"
     printf '#include <QWidget>\n#include "engine/cargas.h"\n' >"$tmp/a/src/ui/main/v.cpp"
@@ -19,6 +19,9 @@ arbol() { # escribe un árbol limpio en $tmp/a
         >"$tmp/a/src/project/interaccion.h"
     printf '#include "project/interaccion.h"\n#include <QString>\nQString s;\n' \
         >"$tmp/a/src/project/interaccion.cpp"
+    printf 'DatosCalculo& Datos();\n' >"$tmp/a/src/app/registro_programa.h"
+    printf 'void Muestra(DatosCalculo& datos);\nDatosCalculo& Datos(int i);\n' \
+        >"$tmp/a/src/ui/main/m.h"
 }
 
 arbol
@@ -49,4 +52,6 @@ planta src/project/interaccion.h 'bool Imprime(QPrinter& impresora); // la impre
 planta src/project/interaccion.h '#include <QString>'
 planta src/project/nuevo.h '#include "qglobal.h"'
 planta src/project/nuevo.h 'qint64 Tamano();'
+planta src/ui/main/m.h 'DatosCalculo& Datos();'
+planta src/engine/datos.h 'DatosCalculo &Datos( );'
 echo "estructura.sh falla con cada inclusión plantada"

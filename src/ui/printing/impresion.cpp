@@ -580,14 +580,13 @@ namespace {
 
 // Sin impresora: las ventanas en un fichero PDF que elige el usuario.
 void ImprimeEnPdf(const std::vector<QWidget*>& ventanas, bool numera,
-                  QPageLayout::Orientation orientacion)
+                  QPageLayout::Orientation orientacion, const DatosCalculo& d)
 {
     if (Mensaje(TextoSinImpresora, TituloAtencionImpresora, MensajeOkCancelar) != ResultadoOk)
         return;
     // El diálogo añade la extensión a un nombre escrito sin ella antes de
     // preguntar si se sustituye el fichero que ya hubiera con ese nombre.
-    DialogosVentanas().ProponRuta(
-        RutaPropuesta(Datos().NombreFichero, std::string(".") + ExtensionPdf));
+    DialogosVentanas().ProponRuta(RutaPropuesta(d.NombreFichero, std::string(".") + ExtensionPdf));
     const auto ruta = DialogosVentanas().DialogoGuardarConExtension(FiltroPdf, ExtensionPdf);
     if (!ruta)
         return;
@@ -600,7 +599,7 @@ void ImprimeEnPdf(const std::vector<QWidget*>& ventanas, bool numera,
 }
 
 void Copias(const std::vector<QWidget*>& ventanas, bool numera,
-            QPageLayout::Orientation orientacionPdf)
+            QPageLayout::Orientation orientacionPdf, const DatosCalculo& d)
 {
     if (corridaEnCurso)
         return;
@@ -612,7 +611,7 @@ void Copias(const std::vector<QWidget*>& ventanas, bool numera,
     // impresora" ya se haya elegido imprimir en un fichero: entonces el diálogo
     // de imprimir lo ofrece, como con cualquier impresora.
     if (!DialogosVentanas().HayImpresoras() && impresora.outputFileName().isEmpty()) {
-        ImprimeEnPdf(ventanas, numera, orientacionPdf);
+        ImprimeEnPdf(ventanas, numera, orientacionPdf, d);
         return;
     }
     if (!DialogosVentanas().DialogoImprimir(impresora))
@@ -641,14 +640,14 @@ void Copias(const std::vector<QWidget*>& ventanas, bool numera,
 
 } // namespace
 
-void ImprimeCopias(QWidget& ventana)
+void ImprimeCopias(QWidget& ventana, const DatosCalculo& d)
 {
-    Copias({&ventana}, false, QPageLayout::Portrait);
+    Copias({&ventana}, false, QPageLayout::Portrait, d);
 }
 
-void ImprimeCopias(const std::vector<QWidget*>& paginas)
+void ImprimeCopias(const std::vector<QWidget*>& paginas, const DatosCalculo& d)
 {
-    Copias(paginas, true, ImpresoraCompartida().pageLayout().orientation());
+    Copias(paginas, true, ImpresoraCompartida().pageLayout().orientation(), d);
 }
 
 void ParaImpresion()

@@ -38,20 +38,6 @@ public:
         std::fprintf(stderr, "Error de lectura: %s\n", texto.c_str());
         return ResultadoCancelar;
     }
-    std::optional<std::string> DialogoAbrir(const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<std::string> DialogoGuardar(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> DialogoGuardarConExtension(const std::string&,
-                                                          const std::string&) override
-    {
-        return std::nullopt;
-    }
-    bool DialogoImprimir(QPrinter&) override { return false; }
-    bool HayImpresoras() override { return false; }
-    bool ConfiguraImpresora(QPrinter&) override { return false; }
-    void MuestraAyuda(int) override {}
 };
 
 constexpr const char* Formas[] = {"cortas", "vacias", "largas"};
@@ -90,11 +76,11 @@ void BM_AbrirEnLaVentana(benchmark::State& estado)
     estado.SetLabel(Formas[forma]);
     for (auto _ : estado) {
         estado.PauseTiming();
-        Datos() = DatosCalculo{};
         {
-            TForm1 ventana;
+            DatosCalculo registro;
+            TForm1 ventana(registro);
             estado.ResumeTiming();
-            if (LeeDatos(Datos(), ventana.Modelo(), ruta) != ResultadoFichero::Correcto)
+            if (LeeDatos(registro, ventana.Modelo(), ruta) != ResultadoFichero::Correcto)
                 estado.SkipWithError("no se leyó");
             QCoreApplication::processEvents();
             estado.PauseTiming();

@@ -7,6 +7,7 @@
 #include "app/lote_diametros.h"
 #include "app/lote_memoria.h"
 #include "app/lote_ventanas.h"
+#include "app/registro_programa.h"
 #include "app/salidas_lote.h"
 #include "project/datos_calculo.h"
 #include "project/fichero_datos.h"

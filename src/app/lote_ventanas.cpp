@@ -2,6 +2,7 @@
 
 #include "app/aplicacion.h"
 #include "app/argumentos_bytes.h"
+#include "app/interaccion_lote_ventanas.h"
 #include "app/lote.h"
 #include "app/pdf_lote.h"
 #include "engine/tabla_diametros.h"
@@ -35,7 +36,7 @@ std::unique_ptr<InformeLote> Informe(const TextosVentanaPrincipal& textos, Datos
     return std::make_unique<InformeVentana>(textos, d);
 }
 
-std::optional<std::string> Tabla(const DatosCalculo& d, const std::string& obra, const QString& pdf)
+std::optional<std::string> Tabla(DatosCalculo& d, const std::string& obra, const QString& pdf)
 {
     return ImprimePdf(*TablaSinPantalla(d, obra), pdf);
 }
@@ -78,6 +79,8 @@ const VentanasLote& VentanasDelPrograma()
 
 int EjecutaLineaOrdenes(const QStringList& argumentos, std::ostream& salida, std::ostream& errores)
 {
+    // Ningún diálogo de las ventanas espera a una persona.
+    InteraccionLoteVentanas dialogos;
     return EjecutaLineaOrdenesCon(argumentos, salida, errores, &VentanasDelPrograma());
 }
 

@@ -36,7 +36,7 @@ struct VentanasLote {
     std::unique_ptr<InformeLote> (*informe)(const TextosVentanaPrincipal& textos, DatosCalculo& d);
     // La tabla de resultados de la instalación, con la primera línea de la obra,
     // impresa en el PDF como ImprimePdf.
-    std::optional<std::string> (*tabla)(const DatosCalculo& d, const std::string& obra,
+    std::optional<std::string> (*tabla)(DatosCalculo& d, const std::string& obra,
                                         const QString& pdf);
     decltype(&TablaDiametrosLote) diametros;
     decltype(&MemoriaLote) memoria;

@@ -11,6 +11,7 @@
 #include "app/lote.h"
 #include "app/primera.h"
 #include "app/programa.h"
+#include "app/registro_programa.h"
 #include "app/visor_ayuda.h"
 #include "project/interaccion.h"
 #include "ui/main/ventana_principal.h"
@@ -32,13 +33,14 @@ int main(int argc, char** argv)
     Aplicacion app(argc, argv);
     InteraccionQt interaccion;
     PonInteraccion(&interaccion);
+    PonInteraccionVentanas(&interaccion);
 
     NombraAplicacion();
     PonFicheroAyuda("tesk.hlp");
 
     int codigo = 0;
     {
-        TForm1 ventana;
+        TForm1 ventana(Datos());
         ConectaPrograma(ventana);
         auto* primera = new TPrimera(&ventana); // se destruye después de "Continuar"
         ventana.PonPresentacion(primera);
@@ -47,6 +49,7 @@ int main(int argc, char** argv)
         ventana.show();
         codigo = app.exec();
     }
+    PonInteraccionVentanas(nullptr);
     PonInteraccion(nullptr);
     return codigo;
 }

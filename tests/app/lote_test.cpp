@@ -1,6 +1,7 @@
 // Uso por lotes: memoria y tabla de un fichero de datos en JSON, su PDF, los
 // errores de lectura con su línea y los estados de salida.
 #include "app/lote.h"
+#include "app/registro_programa.h"
 #include "comun/entrada_prueba.h"
 #include "comun/fixtures.h"
 #include "comun/limite_tamano.h"

@@ -2,6 +2,7 @@
 
 #include "project/datos_calculo.h"
 #include "project/interaccion.h"
+#include "ui/comun/interaccion_ventanas.h"
 #include "project/ruta_propuesta.h"
 #include "ui/comun/contexto_ayuda.h"
 #include "ui/main/modelo_principal.h"
@@ -18,7 +19,7 @@
 
 void EjecutaGraficoCargas(TForm1& ventana)
 {
-    TGraficoCargas grafico(Datos(), &ventana);
+    TGraficoCargas grafico(ventana.Modelo().Registro(), &ventana);
     const std::vector<std::string> obra = ventana.Modelo().LineasTexto(AreaTexto::Obra);
     grafico.PonObra(obra.empty() ? std::string() : obra.front());
     grafico.exec();
@@ -32,7 +33,7 @@ std::optional<DocumentoMemoria> PideDocumentoMemoria()
     const std::vector<std::string> valores = CamposDocumento(documento);
     for (std::size_t i = 0; i < valores.size(); ++i)
         campos.push_back({NombresCamposDocumento()[i], valores[i]});
-    if (!Dialogos().DialogoCampos(TituloDocumentoMemoria, campos))
+    if (!DialogosVentanas().DialogoCampos(TituloDocumentoMemoria, campos))
         return std::nullopt;
     std::vector<std::string> escritos;
     for (const CampoFormulario& c : campos)
@@ -47,9 +48,10 @@ std::optional<std::string> EjecutaMemoriaPdf(TForm1& ventana)
     const std::optional<DocumentoMemoria> documento = PideDocumentoMemoria();
     if (!documento)
         return std::nullopt;
-    Dialogos().ProponRuta(RutaPropuesta(Datos().NombreFichero, "-memoria.pdf"));
+    DatosCalculo& d = ventana.Modelo().Registro();
+    DialogosVentanas().ProponRuta(RutaPropuesta(d.NombreFichero, "-memoria.pdf"));
     std::optional<std::string> ruta =
-        Dialogos().DialogoGuardarConExtension(FiltroMemoriaPdf, ExtensionMemoriaPdf);
+        DialogosVentanas().DialogoGuardarConExtension(FiltroMemoriaPdf, ExtensionMemoriaPdf);
     if (!ruta || ruta->empty())
         return std::nullopt;
     if (QFileInfo(QString::fromStdString(*ruta)).suffix().isEmpty())
@@ -58,9 +60,9 @@ std::optional<std::string> EjecutaMemoriaPdf(TForm1& ventana)
     try {
         // Con tramos en la ventana del cálculo por tramos, su anejo.
         fallo = EscribeMemoriaPdf(
-            ConAnejoTramosSesion(CalculaMemoria(Datos(), ventana.Modelo().TextosMemoria(),
+            ConAnejoTramosSesion(CalculaMemoria(d, ventana.Modelo().TextosMemoria(),
                                                 QDate::currentDate(), *documento),
-                                 Datos()),
+                                 d),
             QString::fromStdString(*ruta));
     } catch (const ErrorComaFlotante& e) {
         Dialogos().ErrorEstandar(e.what());
@@ -70,7 +72,7 @@ std::optional<std::string> EjecutaMemoriaPdf(TForm1& ventana)
         Mensaje(TextoFalloMemoriaPdf + *ruta + ": " + *fallo, TituloAtencion, MensajeOk);
         return std::nullopt;
     }
-    Dialogos().OfreceAbrirPdf(*ruta);
+    DialogosVentanas().OfreceAbrirPdf(*ruta);
     return ruta;
 }
 

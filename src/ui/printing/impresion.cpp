@@ -2,6 +2,7 @@
 
 #include "project/datos_calculo.h"
 #include "project/interaccion.h"
+#include "ui/comun/interaccion_ventanas.h"
 #include "project/ruta_propuesta.h"
 #include "ui/comun/imagen_vectorial.h"
 #include "ui/comun/ventanas.h"
@@ -579,14 +580,14 @@ namespace {
 
 // Sin impresora: las ventanas en un fichero PDF que elige el usuario.
 void ImprimeEnPdf(const std::vector<QWidget*>& ventanas, bool numera,
-                  QPageLayout::Orientation orientacion)
+                  QPageLayout::Orientation orientacion, const DatosCalculo& d)
 {
     if (Mensaje(TextoSinImpresora, TituloAtencionImpresora, MensajeOkCancelar) != ResultadoOk)
         return;
     // El diálogo añade la extensión a un nombre escrito sin ella antes de
     // preguntar si se sustituye el fichero que ya hubiera con ese nombre.
-    Dialogos().ProponRuta(RutaPropuesta(Datos().NombreFichero, std::string(".") + ExtensionPdf));
-    const auto ruta = Dialogos().DialogoGuardarConExtension(FiltroPdf, ExtensionPdf);
+    DialogosVentanas().ProponRuta(RutaPropuesta(d.NombreFichero, std::string(".") + ExtensionPdf));
+    const auto ruta = DialogosVentanas().DialogoGuardarConExtension(FiltroPdf, ExtensionPdf);
     if (!ruta)
         return;
     const QString fichero = QString::fromStdString(*ruta);
@@ -594,11 +595,11 @@ void ImprimeEnPdf(const std::vector<QWidget*>& ventanas, bool numera,
     PreparaImpresoraPdf(pdf, fichero, orientacion);
     SalidaImpresora salida(pdf);
     if (ImprimeTrabajo(ventanas, numera, salida) == ResultadoImpresion::Impresa)
-        Dialogos().OfreceAbrirPdf(*ruta);
+        DialogosVentanas().OfreceAbrirPdf(*ruta);
 }
 
 void Copias(const std::vector<QWidget*>& ventanas, bool numera,
-            QPageLayout::Orientation orientacionPdf)
+            QPageLayout::Orientation orientacionPdf, const DatosCalculo& d)
 {
     if (corridaEnCurso)
         return;
@@ -609,11 +610,11 @@ void Copias(const std::vector<QWidget*>& ventanas, bool numera,
     // Sin impresoras instaladas se ofrece un PDF, salvo que en "&Especificar
     // impresora" ya se haya elegido imprimir en un fichero: entonces el diálogo
     // de imprimir lo ofrece, como con cualquier impresora.
-    if (!Dialogos().HayImpresoras() && impresora.outputFileName().isEmpty()) {
-        ImprimeEnPdf(ventanas, numera, orientacionPdf);
+    if (!DialogosVentanas().HayImpresoras() && impresora.outputFileName().isEmpty()) {
+        ImprimeEnPdf(ventanas, numera, orientacionPdf, d);
         return;
     }
-    if (!Dialogos().DialogoImprimir(impresora))
+    if (!DialogosVentanas().DialogoImprimir(impresora))
         return;
 
     // Cada copia es un trabajo propio de una sola copia; el número elegido se
@@ -634,19 +635,19 @@ void Copias(const std::vector<QWidget*>& ventanas, bool numera,
     // Impresa en un fichero PDF (la impresora elegida escribe a un fichero).
     if (resultado == ResultadoImpresion::Impresa &&
         impresora.outputFormat() == QPrinter::PdfFormat && !impresora.outputFileName().isEmpty())
-        Dialogos().OfreceAbrirPdf(impresora.outputFileName().toStdString());
+        DialogosVentanas().OfreceAbrirPdf(impresora.outputFileName().toStdString());
 }
 
 } // namespace
 
-void ImprimeCopias(QWidget& ventana)
+void ImprimeCopias(QWidget& ventana, const DatosCalculo& d)
 {
-    Copias({&ventana}, false, QPageLayout::Portrait);
+    Copias({&ventana}, false, QPageLayout::Portrait, d);
 }
 
-void ImprimeCopias(const std::vector<QWidget*>& paginas)
+void ImprimeCopias(const std::vector<QWidget*>& paginas, const DatosCalculo& d)
 {
-    Copias(paginas, true, ImpresoraCompartida().pageLayout().orientation());
+    Copias(paginas, true, ImpresoraCompartida().pageLayout().orientation(), d);
 }
 
 void ParaImpresion()

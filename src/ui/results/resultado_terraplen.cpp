@@ -4,6 +4,7 @@
 #include "project/datos_calculo.h"
 #include "ui/comun/imagen_vectorial.h"
 #include "ui/results/textos_resultados.h"
+#include "ui/comun/conversiones.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -18,11 +19,6 @@ constexpr std::array<int, 6> AnchosEncabezados = {59, 57, 57, 57, 57, 53};
 constexpr std::array<int, 6> IzquierdasCeldas = {144, 200, 256, 312, 368, 424};
 constexpr std::array<int, 3> TopsFilas = {32, 64, 96};
 
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
 QLabel* EtiquetaLibre(QWidget* padre, const QString& texto, int x, int y, const QFont& fuente)
 {
     const QFontMetrics m(fuente);
@@ -32,8 +28,8 @@ QLabel* EtiquetaLibre(QWidget* padre, const QString& texto, int x, int y, const 
 
 } // namespace
 
-TResultadoTerraplen::TResultadoTerraplen(QWidget* padre)
-    : VentanaResultados("ResultadoTerraplen", QSize(480, 160), padre)
+TResultadoTerraplen::TResultadoTerraplen(DatosCalculo& d, QWidget* padre)
+    : VentanaResultados(d, "ResultadoTerraplen", QSize(480, 160), padre)
 {
     EtiquetaLibre(this, "Apoyo", 36, 12, FuenteResultados("Arial", 13));
     CreaRaya(QRect(36, 30, 45, 1));
@@ -105,14 +101,14 @@ void TResultadoTerraplen::FormShow()
 {
     Panel->hide();
     RellenaCeldas();
-    LFactorN->setText(Q(TextoFactorN(Datos())));
+    LFactorN->setText(Q(TextoFactorN(Registro())));
 }
 
 void TResultadoTerraplen::Zoom(int fila)
 {
     if (ImagenVectorial* icono = Icono(fila))
         ImagenPanel->CopiaImagen(*icono);
-    const ZoomTerraplen z = TextosZoomTerraplen(Datos(), fila);
+    const ZoomTerraplen z = TextosZoomTerraplen(Registro(), fila);
     L1->setText(Q(z.L1));
     L2->setText(Q(z.L2));
     L3->setText(Q(z.L3));

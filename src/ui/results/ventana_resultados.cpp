@@ -6,7 +6,7 @@
 #include "engine/clase.h"
 #include "engine/resultados.h"
 #include "project/datos_calculo.h"
-#include "project/interaccion.h"
+#include "ui/comun/interaccion_ventanas.h"
 #include "ui/comun/imagen_vectorial.h"
 #include "ui/printing/impresion.h"
 #include "ui/printing/marco.h"
@@ -108,8 +108,9 @@ void PanelZoom::paintEvent(QPaintEvent*)
     qDrawShadePanel(&p, rect().adjusted(1, 1, -1, -1), palette(), false, 3);
 }
 
-VentanaResultados::VentanaResultados(const QString& titulo, const QSize& cliente, QWidget* padre)
-    : VentanaModal(padre, MarcoFijo)
+VentanaResultados::VentanaResultados(DatosCalculo& d, const QString& titulo, const QSize& cliente,
+                                     QWidget* padre)
+    : VentanaModal(padre, MarcoFijo), d_(d)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(titulo);
@@ -210,14 +211,13 @@ void VentanaResultados::CreaBotones(const QRect& abortar, const QRect& imprimir,
     connect(BImprimir, &QPushButton::clicked, this, &VentanaResultados::BImprimirClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this,
-            [] { Dialogos().MuestraAyuda(ContextoAyudaTablas); });
+            [] { DialogosVentanas().MuestraAyuda(ContextoAyudaTablas); });
 }
 
 void VentanaResultados::RellenaCeldas()
 {
-    DatosCalculo& d = Datos();
-    const ResultadosTabla tabla = TablaResultados(d);
-    const bool usuario = MuestraColumnaUsuario(d);
+    const ResultadosTabla tabla = TablaResultados(d_);
+    const bool usuario = MuestraColumnaUsuario(d_);
     for (QLabel* l : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         const auto posicion = PosicionDeCelda(l->objectName().toStdString());
         if (!posicion || posicion->fila > tabla.filas)
@@ -241,9 +241,9 @@ void VentanaResultados::RellenaCeldas()
 
 IdentificacionPagina VentanaResultados::Identificacion() const
 {
-    IdentificacionPagina id = IdentificacionDe(Datos(), obra_, true);
+    IdentificacionPagina id = IdentificacionDe(d_, obra_, true);
     id.documento = QString::fromUtf8("Tabla de clases");
-    for (const std::string& linea : EncabezadoTablaClases(Datos()))
+    for (const std::string& linea : EncabezadoTablaClases(d_))
         id.encabezado << QString::fromStdString(linea);
     return id;
 }
@@ -262,7 +262,7 @@ void VentanaResultados::BImprimirClick()
         LZoom->hide();
     BImprimir->hide();
     BAbortar->show();
-    ImprimeCopias(*this);
+    ImprimeCopias(*this, d_);
     BAbortar->hide();
     BImprimir->show();
     if (LZoom)

@@ -2,10 +2,11 @@
 
 #include "project/texto_visible.h"
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 
-void EscritorJson::Clave(const std::string& clave)
+void EscritorJson::Clave(std::string_view clave)
 {
     Separa();
     Cadena(clave);
@@ -13,7 +14,7 @@ void EscritorJson::Clave(const std::string& clave)
     trasClave_ = true;
 }
 
-void EscritorJson::Texto(const std::string& s)
+void EscritorJson::Texto(std::string_view s)
 {
     AntesDeValor();
     Cadena(s);
@@ -94,16 +95,28 @@ void EscritorJson::NuevaLinea()
     texto_.append(2 * niveles_.size(), ' ');
 }
 
-void EscritorJson::Cadena(const std::string& s)
+namespace {
+
+// Los bytes que van tal cual en una cadena JSON: los ASCII visibles y el blanco,
+// menos las comillas y la barra inversa.
+constexpr std::array<bool, 256> TalCual = [] {
+    std::array<bool, 256> t{};
+    for (std::size_t c = 0x20; c < 0x7f; ++c)
+        t[c] = c != '"' && c != '\\';
+    return t;
+}();
+
+} // namespace
+
+void EscritorJson::Cadena(std::string_view s)
 {
     texto_ += '"';
     for (std::size_t i = 0; i < s.size(); ++i) {
         // Lo que va tal cual, de una vez.
         const std::size_t desde = i;
-        while (i < s.size() && static_cast<unsigned char>(s[i]) >= 0x20 &&
-               static_cast<unsigned char>(s[i]) < 0x7f && s[i] != '"' && s[i] != '\\')
+        while (i < s.size() && TalCual[static_cast<unsigned char>(s[i])])
             ++i;
-        texto_.append(s, desde, i - desde);
+        texto_.append(s.substr(desde, i - desde));
         if (i == s.size())
             break;
         const auto c = static_cast<unsigned char>(s[i]);
@@ -138,7 +151,7 @@ void EscritorJson::Cadena(const std::string& s)
                 std::snprintf(u, sizeof u, "\\udc%02x", c);
                 texto_ += u;
             } else {
-                texto_.append(s, i, n); // UTF-8 tal cual
+                texto_.append(s.substr(i, n)); // UTF-8 tal cual
                 i += n - 1;
             }
         }

@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -147,11 +149,7 @@ public:
         // Solo se toman los primeros caracteres de una línea larga.
         const std::string_view bytes(contenido_.data() + posicion_,
                                      std::min<std::size_t>(fin - posicion_, LargoLineaFichero));
-        if (std::all_of(bytes.begin(), bytes.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-            linea.assign(bytes); // ASCII: igual en UTF-8
-        else
-            linea = Windows1252AUtf8(bytes);
+        Windows1252AUtf8(bytes, linea);
         posicion_ = siguiente;
         return true;
     }
@@ -414,17 +412,25 @@ const std::string& Etiqueta(int codigo)
 
 int BuscaEtiqueta(std::string_view linea)
 {
-    const auto& etiquetas = Etiquetas();
-    // Las líneas de los bloques de texto, a menudo cortas, no se comparan con todas.
-    static const std::size_t masCorta =
-        std::min_element(etiquetas.begin(), etiquetas.end(), [](const auto& a, const auto& b) {
-            return a.size() < b.size();
-        })->size();
-    if (linea.size() < masCorta)
+    // Las etiquetas por su largo: cada línea se compara solo con las de su largo.
+    struct DeUnLargo {
+        std::vector<std::pair<const std::string*, int>> etiquetas; // y su código
+    };
+    static const std::vector<DeUnLargo> porLargo = [] {
+        std::vector<DeUnLargo> r;
+        const auto& etiquetas = Etiquetas();
+        for (std::size_t i = 0; i < etiquetas.size(); ++i) {
+            if (etiquetas[i].size() >= r.size())
+                r.resize(etiquetas[i].size() + 1);
+            r[etiquetas[i].size()].etiquetas.emplace_back(&etiquetas[i], static_cast<int>(i) + 1);
+        }
+        return r;
+    }();
+    if (linea.size() >= porLargo.size())
         return 0;
-    for (std::size_t i = 0; i < etiquetas.size(); ++i)
-        if (etiquetas[i] == linea)
-            return static_cast<int>(i) + 1;
+    for (const auto& [etiqueta, codigo] : porLargo[linea.size()].etiquetas)
+        if (*etiqueta == linea)
+            return codigo;
     return 0;
 }
 

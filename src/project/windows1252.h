@@ -14,3 +14,5 @@ char32_t CaracterWindows1252(unsigned char byte);
 
 // Los bytes, en UTF-8.
 std::string Windows1252AUtf8(std::string_view bytes);
+// Lo mismo en destino, que pierde lo que tenía (y aprovecha su memoria).
+void Windows1252AUtf8(std::string_view bytes, std::string& destino);

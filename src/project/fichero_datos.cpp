@@ -312,10 +312,11 @@ private:
         if (codigo > 3 && !fuente_.Fin() && !LeeLinea(valor))
             return ErrorLectura;
 
-        const std::string errorEtiqueta = "Error en " + etiqueta;
-        const std::string errorNumero = "Valor numérico no válido en " + etiqueta;
+        // Los textos de error, solo cuando hay error.
+        const auto errorEtiqueta = [&] { return "Error en " + etiqueta; };
+        const auto errorNumero = [&] { return "Valor numérico no válido en " + etiqueta; };
         if (codigo == 0)
-            return errorEtiqueta;
+            return errorEtiqueta();
         if (codigo <= 3)
             return BloqueTexto(static_cast<AreaTexto>(codigo - 1)) ? "" : ErrorLectura;
 
@@ -325,26 +326,26 @@ private:
             opcion = BuscaOpcion(TextosBase, valor);
             if (opcion)
                 d_.TipoBase = *opcion;
-            return opcion ? "" : errorEtiqueta;
+            return opcion ? "" : errorEtiqueta();
         case 5:
             opcion = BuscaOpcion(TextosInstalacion, valor);
             if (opcion)
                 d_.TipoInstalacion = *opcion;
-            return opcion ? "" : errorEtiqueta;
+            return opcion ? "" : errorEtiqueta();
         case 6:
             opcion = BuscaOpcion(TextosRelleno, valor);
             if (opcion)
                 d_.TipoRelleno = *opcion;
-            return opcion ? "" : errorEtiqueta;
+            return opcion ? "" : errorEtiqueta();
         case 7:
             opcion = BuscaOpcion(TextosTrafico, valor);
             if (opcion)
                 d_.TipoTrafico = *opcion;
-            return opcion ? "" : errorEtiqueta;
+            return opcion ? "" : errorEtiqueta();
         case 37: {
             const LecturaEntero l = LeeEntero(valor);
             d_.TipoApoyo = static_cast<std::uint8_t>(l.valor); // módulo 256
-            return l.valido ? "" : errorNumero;
+            return l.valido ? "" : errorNumero();
         }
         case 33:
         case 43: return "";
@@ -361,7 +362,7 @@ private:
         *campo = l.valor;
         if (codigo >= 44)
             d_.TaludUsado = true;
-        return l.valido ? "" : errorNumero;
+        return l.valido ? "" : errorNumero();
     }
 
     // Vacía el área y le añade las líneas hasta la siguiente etiqueta o el

@@ -91,11 +91,11 @@ void BM_AbrirEnLaVentana(benchmark::State& estado)
     estado.SetLabel(Formas[forma]);
     for (auto _ : estado) {
         estado.PauseTiming();
-        Datos() = DatosCalculo{};
         {
-            TForm1 ventana;
+            DatosCalculo registro;
+            TForm1 ventana(registro);
             estado.ResumeTiming();
-            if (LeeDatos(Datos(), ventana.Modelo(), ruta) != ResultadoFichero::Correcto)
+            if (LeeDatos(registro, ventana.Modelo(), ruta) != ResultadoFichero::Correcto)
                 estado.SkipWithError("no se leyó");
             QCoreApplication::processEvents();
             estado.PauseTiming();

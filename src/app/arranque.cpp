@@ -37,6 +37,8 @@ void AbreTrasPresentacion(TForm1& ventana, QDialog& presentacion, const std::str
     // En cola: la presentación ya ha salido de su bucle modal cuando se abre.
     QObject::connect(
         &presentacion, &QDialog::finished, &ventana,
-        [&ventana, absoluta] { AbreFicheroDatos(Datos(), ventana.Modelo(), absoluta); },
+        [&ventana, absoluta] {
+            AbreFicheroDatos(ventana.Modelo().Registro(), ventana.Modelo(), absoluta);
+        },
         Qt::QueuedConnection);
 }

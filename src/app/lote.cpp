@@ -5,6 +5,7 @@
 #include "app/json_lote.h"
 #include "app/lote_diametros.h"
 #include "app/lote_ventanas.h"
+#include "app/registro_programa.h"
 #include "app/salidas_lote.h"
 #include "project/datos_calculo.h"
 #include "project/fichero_datos.h"

@@ -4,6 +4,7 @@
 #include "app/escritor_json.h"
 #include "app/interaccion_lote.h"
 #include "app/lote.h"
+#include "app/registro_programa.h"
 #include "engine/exporta_tramos.h"
 #include "engine/lectura_tramos.h"
 #include "project/datos_calculo.h"

@@ -45,8 +45,7 @@ std::unique_ptr<InformeLote> Informe(const TextosVentanaPrincipal& textos, Datos
     return std::make_unique<InformeVentana>(textos, d);
 }
 
-std::optional<std::string> Tabla(const DatosCalculo& d, const std::string& obra,
-                                 const std::string& pdf)
+std::optional<std::string> Tabla(DatosCalculo& d, const std::string& obra, const std::string& pdf)
 {
     return ImprimePdf(*TablaSinPantalla(d, obra), ArgumentoDeBytes(pdf));
 }

@@ -49,7 +49,7 @@ struct VentanasLote {
     std::unique_ptr<InformeLote> (*informe)(const TextosVentanaPrincipal& textos, DatosCalculo& d);
     // La tabla de resultados de la instalación, con la primera línea de la obra,
     // impresa en el PDF como ImprimePdf.
-    std::optional<std::string> (*tabla)(const DatosCalculo& d, const std::string& obra,
+    std::optional<std::string> (*tabla)(DatosCalculo& d, const std::string& obra,
                                         const std::string& pdf);
     // La tabla por diámetros impresa en el PDF, con la primera línea de la obra
     // en la cabecera, y en tabla como la imprimió; el fallo como ImprimePdf.

@@ -12,6 +12,7 @@
 #include "app/lote.h"
 #include "app/primera.h"
 #include "app/programa.h"
+#include "app/registro_programa.h"
 #include "app/visor_ayuda.h"
 #include "project/interaccion.h"
 #include "ui/main/ventana_principal.h"
@@ -39,7 +40,7 @@ int main(int argc, char** argv)
 
     int codigo = 0;
     {
-        TForm1 ventana;
+        TForm1 ventana(Datos());
         ConectaPrograma(ventana);
         auto* primera = new TPrimera(&ventana); // se destruye después de "Continuar"
         ventana.PonPresentacion(primera);

@@ -18,13 +18,13 @@ void MuestraSinPantalla(QWidget& ventana)
     ventana.show();
 }
 
-std::unique_ptr<VentanaResultados> TablaSinPantalla(const DatosCalculo& d, const std::string& obra)
+std::unique_ptr<VentanaResultados> TablaSinPantalla(DatosCalculo& d, const std::string& obra)
 {
     std::unique_ptr<VentanaResultados> tabla;
     if (d.TipoInstalacion == Terraplen)
-        tabla = std::make_unique<TResultadoTerraplen>();
+        tabla = std::make_unique<TResultadoTerraplen>(d);
     else
-        tabla = std::make_unique<TResultadoZanjas>();
+        tabla = std::make_unique<TResultadoZanjas>(d);
     tabla->PonObra(obra);
     MuestraSinPantalla(*tabla);
     if (tabla->LZoom)

@@ -20,8 +20,9 @@ void MuestraSinPantalla(QWidget& ventana);
 
 // La tabla de resultados de la instalación del registro, con la primera línea
 // de la obra para la cabecera de la página, mostrada sin pantalla y sin la
-// indicación del zoom, que tampoco sale en papel al pulsar "Imprimir".
-std::unique_ptr<VentanaResultados> TablaSinPantalla(const DatosCalculo& d, const std::string& obra);
+// indicación del zoom, que tampoco sale en papel al pulsar "Imprimir". La
+// ventana trabaja sobre `d`, que ha de durar tanto como ella.
+std::unique_ptr<VentanaResultados> TablaSinPantalla(DatosCalculo& d, const std::string& obra);
 
 // Comienzo del mensaje de un PDF que no se pudo escribir; le sigue el motivo.
 inline constexpr const char* TextoFalloPdfLote = "No se pudo escribir el PDF: ";

@@ -2,12 +2,6 @@
 
 bool DatosCalculo::operator==(const DatosCalculo&) const = default;
 
-DatosCalculo& Datos()
-{
-    static DatosCalculo datos;
-    return datos;
-}
-
 std::string TituloInicial()
 {
     return "Cálculo mecánico de tubos según UNE 127 010 [ ]";

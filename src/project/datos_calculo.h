@@ -102,9 +102,6 @@ struct DatosCalculo {
     bool operator==(const DatosCalculo&) const;
 };
 
-// El registro del programa: una sola instancia durante toda la ejecución.
-DatosCalculo& Datos();
-
 // Lo que ValoresIniciales necesita de la ventana principal.
 class VentanaDatos {
 public:

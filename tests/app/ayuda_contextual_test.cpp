@@ -32,8 +32,7 @@ class AyudaF1 : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Datos() = DatosCalculo{};
-        f = std::make_unique<TForm1>();
+        f = std::make_unique<TForm1>(d);
         ConectaPrograma(*f);
         f->show();
     }
@@ -51,6 +50,7 @@ protected:
     }
 
     InteraccionPrueba io;
+    DatosCalculo d; // el de la ventana
     std::unique_ptr<TForm1> f;
 };
 
@@ -143,9 +143,9 @@ TEST_F(AyudaF1, EnUnDialogoSoloCuentanSusPropiosContextos)
 // resaltadas, abren el mismo tema (y la de la memoria en PDF, el suyo).
 TEST_F(AyudaF1, GraficoTablaPorDiametrosYMemoriaEnPdf)
 {
-    Datos().Di = 0.6L;
+    d.Di = 0.6L;
     {
-        TGraficoCargas grafico(Datos(), f.get());
+        TGraficoCargas grafico(d, f.get());
         grafico.show();
         EXPECT_EQ(grafico.CancelBtn->text(), "Cerrar");
         EXPECT_EQ(PulsaF1(grafico.BImprimir), ContextoAyudaGrafico);
@@ -155,7 +155,7 @@ TEST_F(AyudaF1, GraficoTablaPorDiametrosYMemoriaEnPdf)
         EXPECT_EQ(io.De("MuestraAyuda")[0].contexto, ContextoAyudaGrafico);
     }
     {
-        TResultadoDiametros tabla(Datos(), f.get());
+        TResultadoDiametros tabla(d, f.get());
         tabla.show();
         EXPECT_EQ(tabla.CancelBtn->text(), "Cerrar");
         EXPECT_EQ(PulsaF1(tabla.EditPaso), ContextoAyudaDiametros);
@@ -186,9 +186,9 @@ TEST_F(AyudaF1, CadaCampoDiceSuUnidad)
     for (const auto& [campo, unidad] : campos)
         EXPECT_TRUE(campo->toolTip().contains(QString::fromUtf8(unidad)))
             << campo->toolTip().toStdString();
-    TFTalud talud(Datos(), f->Modelo());
-    TClasesTerra clases(Datos(), f->Modelo());
-    TResultadoDiametros tabla(Datos());
+    TFTalud talud(d, f->Modelo());
+    TClasesTerra clases(d, f->Modelo());
+    TResultadoDiametros tabla(d);
     for (QLineEdit* campo : {talud.Edit1, talud.Edit2, talud.Edit3, clases.Edit_n,
                              tabla.EditPrimera, tabla.EditUltima, tabla.EditPaso})
         EXPECT_FALSE(campo->toolTip().isEmpty()) << campo->objectName().toStdString();

@@ -117,46 +117,46 @@ Desbordes DesbordesDeLasVentanas()
         Mide(a, "TAcercaDe", r);
     }
     for (const char* fichero : {"zanja.txt", "terraplen.txt", "zanja_terraplenada.txt"}) {
-        Datos() = DatosCalculo{};
-        TForm1 f;
-        EXPECT_EQ(LeeDatos(Datos(), f.Modelo(), Fixture(fichero), {}), ResultadoFichero::Correcto)
+        DatosCalculo registro;
+        TForm1 f(registro);
+        EXPECT_EQ(LeeDatos(registro, f.Modelo(), Fixture(fichero), {}), ResultadoFichero::Correcto)
             << fichero;
         LlenaTextos(f);
         f.show(); // la línea de estado toma el ancho de la ventana al mostrarse
         Mide(f, "TForm1", r);
 
-        TCalculos informe(f.Modelo().TextosMemoria(), Datos());
+        TCalculos informe(f.Modelo().TextosMemoria(), registro);
         informe.show();
         Mide(informe, "TCalculos", r);
         informe.close();
 
         CamposPrincipales& campos = f.Modelo();
-        if (Datos().TipoInstalacion == Terraplen) {
-            TResultadoTerraplen tabla;
+        if (registro.TipoInstalacion == Terraplen) {
+            TResultadoTerraplen tabla(registro);
             tabla.show();
             for (int fila = 1; fila <= 3; ++fila) {
                 tabla.Zoom(fila);
                 Mide(tabla, "TResultadoTerraplen", r);
             }
-            TClasesTerra clases(Datos(), campos);
+            TClasesTerra clases(registro, campos);
             clases.show();
             Mide(clases, "TClasesTerra", r);
         } else {
-            TResultadoZanjas tabla;
+            TResultadoZanjas tabla(registro);
             tabla.show();
             for (int fila = 1; fila <= 11; ++fila) {
                 tabla.Zoom(fila);
                 Mide(tabla, "TResultadoZanjas", r);
             }
-            TClases clases(Datos(), campos);
+            TClases clases(registro, campos);
             clases.show();
             Mide(clases, "TClases", r);
         }
         // El diálogo de anchura con el talud más tendido: anchuras de más de 100 m.
         for (const Real48 talud : {Real48(1), Real48(99)}) {
-            Datos().TaludHorizontal = talud;
-            Datos().TaludVertical = 1;
-            TFTalud anchura(Datos(), campos);
+            registro.TaludHorizontal = talud;
+            registro.TaludVertical = 1;
+            TFTalud anchura(registro, campos);
             anchura.show();
             Mide(anchura, "TFTalud", r);
         }

@@ -2,6 +2,7 @@
 // errores de lectura con su línea y los estados de salida.
 #include "app/linea_ordenes.h"
 #include "app/lote.h"
+#include "app/registro_programa.h"
 #include "comun/entrada_prueba.h"
 #include "comun/fixtures.h"
 #include "comun/limite_tamano.h"

@@ -55,8 +55,8 @@ TEST(Presentacion, TituloTamanoVersionYContinuar)
 TEST(Presentacion, SeMuestraModalAlPrimerMostrarseLaVentanaYSeDestruyeTrasContinuar)
 {
     InteraccionPrueba io;
-    Datos() = DatosCalculo{};
-    TForm1 f;
+    DatosCalculo registro;
+    TForm1 f(registro);
     ConectaPrograma(f);
     QPointer<TPrimera> p = new TPrimera(&f);
     f.PonPresentacion(p);
@@ -83,8 +83,8 @@ TEST(Presentacion, SeMuestraModalAlPrimerMostrarseLaVentanaYSeDestruyeTrasContin
 TEST(AcercaDe, CadaAperturaEsUnaCajaNuevaConLaVersion)
 {
     InteraccionPrueba io;
-    Datos() = DatosCalculo{};
-    TForm1 f;
+    DatosCalculo registro;
+    TForm1 f(registro);
     ConectaPrograma(f);
     for (int vez = 0; vez < 2; ++vez) {
         SCOPED_TRACE(vez);
@@ -110,8 +110,8 @@ TEST(AcercaDe, CadaAperturaEsUnaCajaNuevaConLaVersion)
 TEST(Menus, TextosAtajosYOrdenesConectadas)
 {
     InteraccionPrueba io;
-    Datos() = DatosCalculo{};
-    TForm1 f;
+    DatosCalculo registro;
+    TForm1 f(registro);
     ConectaPrograma(f);
     const struct {
         QAction* accion;
@@ -147,7 +147,7 @@ TEST(Menus, TextosAtajosYOrdenesConectadas)
 
     // Salir con cambios sin guardar pregunta antes; "No guardar" cierra la ventana.
     f.show();
-    Datos().Modificado = true;
+    registro.Modificado = true;
     io.respuestas = {ResultadoNo};
     f.Salir1->trigger();
     EXPECT_FALSE(f.isVisible());
@@ -177,8 +177,8 @@ TEST(Menus, LosAtajosFuncionanConElFocoEnUnCampo)
 {
     InteraccionPrueba io;
     io.impresion = {false};
-    Datos() = DatosCalculo{};
-    TForm1 f;
+    DatosCalculo registro;
+    TForm1 f(registro);
     ConectaPrograma(f);
     f.show();
     f.activateWindow();
@@ -203,9 +203,9 @@ struct Apertura {
     QString titulo;
 };
 
-Apertura Resultado(const InteraccionPrueba& io, const TForm1& f)
+Apertura Resultado(const InteraccionPrueba& io, const TForm1& f, const DatosCalculo& registro)
 {
-    Apertura a{{}, Datos().NombreFichero, f.windowTitle()};
+    Apertura a{{}, registro.NombreFichero, f.windowTitle()};
     for (const LlamadaInteraccion& l : io.llamadas)
         if (l.tipo != "DialogoAbrir")
             a.llamadas.emplace_back(l.tipo, l.texto, l.botones);
@@ -217,8 +217,8 @@ Apertura AlArrancarCon(const std::string& ruta, std::deque<int> respuestas)
 {
     InteraccionPrueba io;
     io.respuestas = std::move(respuestas);
-    Datos() = DatosCalculo{};
-    TForm1 f;
+    DatosCalculo registro;
+    TForm1 f(registro);
     QPointer<TPrimera> p = new TPrimera(&f);
     f.PonPresentacion(p);
     AbreTrasPresentacion(f, *p, ruta);
@@ -230,11 +230,11 @@ Apertura AlArrancarCon(const std::string& ruta, std::deque<int> respuestas)
     });
     f.show();
     // Abierto cuando algo ha pasado por la interacción o el fichero ha quedado leído.
-    for (int i = 0; i < 400 && (p || (io.llamadas.empty() && Datos().NombreFichero.empty())); ++i)
+    for (int i = 0; i < 400 && (p || (io.llamadas.empty() && registro.NombreFichero.empty())); ++i)
         QTest::qWait(5);
     EXPECT_TRUE(antes);
     EXPECT_TRUE(io.respuestas.empty()) << "no se han hecho todas las preguntas";
-    return Resultado(io, f);
+    return Resultado(io, f, registro);
 }
 
 // El mismo fichero elegido con "A&brir fich. datos" en un programa recién arrancado.
@@ -243,11 +243,11 @@ Apertura PorElMenu(const QString& ruta, std::deque<int> respuestas)
     InteraccionPrueba io;
     io.respuestas = std::move(respuestas);
     io.ficheros = {ruta.toStdString()};
-    Datos() = DatosCalculo{};
-    TForm1 f;
+    DatosCalculo registro;
+    TForm1 f(registro);
     f.show();
     f.Abrir->trigger();
-    return Resultado(io, f);
+    return Resultado(io, f, registro);
 }
 
 TEST(FicheroAlArrancar, SeAbreTrasLaPresentacionComoConLaOrdenAbrir)

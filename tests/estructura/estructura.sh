@@ -4,7 +4,9 @@
 #  - ningún #include sube de carpeta con "../" en src, tests, bench ni fuzz: las
 #    cabeceras se incluyen por su camino desde src ("engine/cargas.h") y cada capa
 #    solo ve las suyas y las de debajo; un camino relativo saltaría esa pared;
-#  - src/engine no incluye nada de Qt: el motor es C++ puro.
+#  - src/engine no incluye nada de Qt: el motor es C++ puro;
+#  - el registro del programa, Datos(), solo se declara en src/app: las capas de
+#    debajo trabajan sobre el registro que se les da.
 # Sale con 1 y la lista de líneas si algo falla.
 set -euo pipefail
 raiz="${1:-$(cd "$(dirname "$0")/../.." && pwd)}"
@@ -31,6 +33,16 @@ if [ -d src/engine ]; then
     if [ -n "$qt" ]; then
         echo "Cabecera de Qt en src/engine (el motor es C++ puro):" >&2
         echo "$qt" >&2
+        fallos=1
+    fi
+fi
+
+if [ -d src ]; then
+    registro=$(fuentes src | grep -zv '^src/app/' | xargs -0 -r grep -nHE \
+        'DatosCalculo[[:space:]]*&[[:space:]]*Datos[[:space:]]*\([[:space:]]*\)' || true)
+    if [ -n "$registro" ]; then
+        echo "El registro del programa declarado fuera de src/app (désele el registro):" >&2
+        echo "$registro" >&2
         fallos=1
     fi
 fi

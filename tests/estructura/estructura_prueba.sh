@@ -8,12 +8,15 @@ trap 'rm -rf "$tmp"' EXIT
 
 arbol() { # escribe un árbol limpio en $tmp/a
     rm -rf "$tmp/a"
-    mkdir -p "$tmp/a/src/engine" "$tmp/a/src/ui/main" "$tmp/a/tests/engine" "$tmp/a/bench" \
-        "$tmp/a/fuzz"
+    mkdir -p "$tmp/a/src/engine" "$tmp/a/src/ui/main" "$tmp/a/src/app" "$tmp/a/tests/engine" \
+        "$tmp/a/bench" "$tmp/a/fuzz"
     printf '#include "engine/cargas.h"\n#include <cmath>\n// #include "../ui/main/x.h"\n' \
         >"$tmp/a/src/engine/cargas.cpp"
     printf '#include <QWidget>\n#include "engine/cargas.h"\n' >"$tmp/a/src/ui/main/v.cpp"
     printf '#include <gtest/gtest.h>\n' >"$tmp/a/tests/engine/t.cpp"
+    printf 'DatosCalculo& Datos();\n' >"$tmp/a/src/app/registro_programa.h"
+    printf 'void Muestra(DatosCalculo& datos);\nDatosCalculo& Datos(int i);\n' \
+        >"$tmp/a/src/ui/main/m.h"
 }
 
 arbol
@@ -39,4 +42,6 @@ planta src/engine/cargas.cpp '#include <QString>'
 planta src/engine/cargas.cpp '#include <QtCore/QString>'
 planta src/engine/cargas.cpp '#include "qglobal.h"'
 planta src/engine/nuevo.h '#include <QList>'
+planta src/ui/main/m.h 'DatosCalculo& Datos();'
+planta src/engine/datos.h 'DatosCalculo &Datos( );'
 echo "estructura.sh falla con cada inclusión plantada"

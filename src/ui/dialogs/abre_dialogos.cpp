@@ -5,19 +5,19 @@
 #include "ui/dialogs/clases_terra.h"
 #include "ui/dialogs/f_talud.h"
 
-void AbreAnchoZanja(CamposPrincipales& campos, QWidget* dueno)
+void AbreAnchoZanja(DatosCalculo& d, CamposPrincipales& campos, QWidget* dueno)
 {
-    TFTalud dialogo(Datos(), campos, dueno);
+    TFTalud dialogo(d, campos, dueno);
     dialogo.exec();
 }
 
-void AbreFactorApoyo(CamposPrincipales& campos, QWidget* dueno)
+void AbreFactorApoyo(DatosCalculo& d, CamposPrincipales& campos, QWidget* dueno)
 {
-    if (Datos().TipoInstalacion == Terraplen) {
-        TClasesTerra dialogo(Datos(), campos, dueno);
+    if (d.TipoInstalacion == Terraplen) {
+        TClasesTerra dialogo(d, campos, dueno);
         dialogo.exec();
     } else {
-        TClases dialogo(Datos(), campos, dueno);
+        TClases dialogo(d, campos, dueno);
         dialogo.exec();
     }
 }

@@ -10,9 +10,9 @@
 namespace {
 
 template <class Tabla>
-void Muestra(const std::string& obra, QWidget* dueno)
+void Muestra(DatosCalculo& d, const std::string& obra, QWidget* dueno)
 {
-    Tabla tabla(dueno);
+    Tabla tabla(d, dueno);
     tabla.PonObra(obra);
     tabla.exec();
 }
@@ -27,9 +27,9 @@ void EjecutaCalcularTodo(ModeloPrincipal& modelo, QWidget* dueno)
     const std::vector<std::string> obra = modelo.LineasTexto(AreaTexto::Obra);
     const std::string primeraLinea = obra.empty() ? std::string() : obra.front();
     if (d.TipoInstalacion == Terraplen)
-        Muestra<TResultadoTerraplen>(primeraLinea, dueno);
+        Muestra<TResultadoTerraplen>(d, primeraLinea, dueno);
     else
-        Muestra<TResultadoZanjas>(primeraLinea, dueno);
+        Muestra<TResultadoZanjas>(d, primeraLinea, dueno);
 }
 
 void ConectaTablas(QAction& orden, ModeloPrincipal& modelo, QWidget* dueno)

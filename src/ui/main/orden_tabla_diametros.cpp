@@ -11,7 +11,7 @@
 void EjecutaTablaDiametros(TForm1& ventana)
 {
     const std::vector<std::string> obra = ventana.Modelo().LineasTexto(AreaTexto::Obra);
-    TResultadoDiametros tabla(Datos(), &ventana);
+    TResultadoDiametros tabla(ventana.Modelo().Registro(), &ventana);
     tabla.PonObra(obra.empty() ? std::string() : obra.front());
     tabla.exec();
 }

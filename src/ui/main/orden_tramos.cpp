@@ -10,7 +10,8 @@
 void EjecutaTramos(TForm1& ventana)
 {
     const std::vector<std::string> obra = ventana.Modelo().LineasTexto(AreaTexto::Obra);
-    TCalculoTramos tramos(Datos(), obra.empty() ? std::string() : obra.front(), &ventana);
+    TCalculoTramos tramos(ventana.Modelo().Registro(), obra.empty() ? std::string() : obra.front(),
+                          &ventana);
     tramos.exec();
 }
 

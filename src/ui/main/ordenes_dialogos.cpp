@@ -4,11 +4,11 @@
 
 #include <QPushButton>
 
-void ConectaDialogos(QPushButton& obtener, QPushButton& predefinidos, CamposPrincipales& campos,
-                     QWidget* dueno)
+void ConectaDialogos(QPushButton& obtener, QPushButton& predefinidos, DatosCalculo& d,
+                     CamposPrincipales& campos, QWidget* dueno)
 {
     QObject::connect(&obtener, &QPushButton::clicked, &obtener,
-                     [&campos, dueno] { AbreAnchoZanja(campos, dueno); });
+                     [&d, &campos, dueno] { AbreAnchoZanja(d, campos, dueno); });
     QObject::connect(&predefinidos, &QPushButton::clicked, &predefinidos,
-                     [&campos, dueno] { AbreFactorApoyo(campos, dueno); });
+                     [&d, &campos, dueno] { AbreFactorApoyo(d, campos, dueno); });
 }

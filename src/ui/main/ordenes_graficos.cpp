@@ -18,7 +18,7 @@
 
 void EjecutaGraficoCargas(TForm1& ventana)
 {
-    TGraficoCargas grafico(Datos(), &ventana);
+    TGraficoCargas grafico(ventana.Modelo().Registro(), &ventana);
     const std::vector<std::string> obra = ventana.Modelo().LineasTexto(AreaTexto::Obra);
     grafico.PonObra(obra.empty() ? std::string() : obra.front());
     grafico.exec();
@@ -47,7 +47,8 @@ std::optional<std::string> EjecutaMemoriaPdf(TForm1& ventana)
     const std::optional<DocumentoMemoria> documento = PideDocumentoMemoria();
     if (!documento)
         return std::nullopt;
-    Dialogos().ProponRuta(RutaPropuesta(Datos().NombreFichero, "-memoria.pdf"));
+    DatosCalculo& d = ventana.Modelo().Registro();
+    Dialogos().ProponRuta(RutaPropuesta(d.NombreFichero, "-memoria.pdf"));
     std::optional<std::string> ruta =
         Dialogos().DialogoGuardarConExtension(FiltroMemoriaPdf, ExtensionMemoriaPdf);
     if (!ruta || ruta->empty())
@@ -58,9 +59,9 @@ std::optional<std::string> EjecutaMemoriaPdf(TForm1& ventana)
     try {
         // Con tramos en la ventana del cálculo por tramos, su anejo.
         fallo = EscribeMemoriaPdf(
-            ConAnejoTramosSesion(CalculaMemoria(Datos(), ventana.Modelo().TextosMemoria(),
+            ConAnejoTramosSesion(CalculaMemoria(d, ventana.Modelo().TextosMemoria(),
                                                 QDate::currentDate(), *documento),
-                                 Datos()),
+                                 d),
             QString::fromStdString(*ruta));
     } catch (const ErrorComaFlotante& e) {
         Dialogos().ErrorEstandar(e.what());

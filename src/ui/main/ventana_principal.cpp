@@ -44,7 +44,7 @@ constexpr AreaTexto Areas[] = {AreaTexto::Obra, AreaTexto::Seccion, AreaTexto::C
 
 } // namespace
 
-TForm1::TForm1(QWidget* padre) : QMainWindow(padre), modelo_(Datos())
+TForm1::TForm1(DatosCalculo& datos, QWidget* padre) : QMainWindow(padre), modelo_(datos)
 {
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -69,7 +69,7 @@ TForm1::TForm1(QWidget* padre) : QMainWindow(padre), modelo_(Datos())
     CentraEnPantalla(*this);
     AlMostrarsePorPrimeraVez(*this, [this] { AlMostrarse(); });
 
-    DatosCalculo& d = Datos();
+    DatosCalculo& d = modelo_.Registro();
     ValoresIniciales(d, &modelo_);
     Protegido([&] { modelo_.PintaVariables(); });
     ValoresIniciales(d, &modelo_);
@@ -159,7 +159,7 @@ void TForm1::Une()
 
 void TForm1::UneMenus()
 {
-    DatosCalculo& d = Datos();
+    DatosCalculo& d = modelo_.Registro();
     connect(Abrir, &QAction::triggered, this, [this, &d] { AbreFicheroDatos(d, modelo_); });
     connect(LimpiarDatos1, &QAction::triggered, this, [this, &d] {
         Protegido([&] {
@@ -175,7 +175,7 @@ void TForm1::UneMenus()
     connect(Archivo1, &QMenu::aboutToShow, this, [this] { ActualizaRecientes(); });
     connect(Ayuda1, &QAction::triggered, this, [] { Dialogos().MuestraAyuda(0); });
     connect(MemoriadeClculo1, &QAction::triggered, this, [] { Dialogos().MuestraAyuda(33); });
-    ConectaDialogos(*Button1, *Button2, modelo_, this);
+    ConectaDialogos(*Button1, *Button2, d, modelo_, this);
     // Los diálogos guardan en el registro algo más que lo que escriben en los
     // campos (la clase de apoyo, el talud): al cerrarse, la línea se rehace.
     for (QPushButton* boton : {Button1, Button2})
@@ -225,7 +225,7 @@ void TForm1::CambioTerminado()
 void TForm1::ActualizaEstado()
 {
     if (LEstado)
-        LEstado->setText(Q(TextoLineaEstado(Datos())));
+        LEstado->setText(Q(TextoLineaEstado(modelo_.Registro())));
 }
 
 // Un bloque leído de un fichero llega línea a línea; poner el texto entero en
@@ -301,12 +301,12 @@ CuadroTexto* TForm1::Cuadro(AreaTexto area) const
 
 void TForm1::CompruebaEs()
 {
-    ::CompruebaEs(Datos());
+    ::CompruebaEs(modelo_.Registro());
 }
 
 void TForm1::CompruebaB()
 {
-    ::CompruebaB(Datos());
+    ::CompruebaB(modelo_.Registro());
 }
 
 bool TForm1::eventFilter(QObject* objeto, QEvent* evento)
@@ -335,21 +335,22 @@ void TForm1::ActualizaRecientes()
         QAction* a = Archivo1->addAction(Q(TextoReciente(static_cast<int>(i) + 1, ruta)));
         a->setObjectName(QString("Reciente%1").arg(i + 1));
         a->setToolTip(Q(ruta));
-        connect(a, &QAction::triggered, this,
-                [this, ruta] { Protegido([&] { AbreReciente(Datos(), modelo_, ruta); }); });
+        connect(a, &QAction::triggered, this, [this, ruta] {
+            Protegido([&] { AbreReciente(modelo_.Registro(), modelo_, ruta); });
+        });
         recientes_.push_back(a);
     }
 }
 
 void TForm1::AbreSoltado(const std::string& ruta)
 {
-    Protegido([&] { AbreFicheroDatos(Datos(), modelo_, ruta); });
+    Protegido([&] { AbreFicheroDatos(modelo_.Registro(), modelo_, ruta); });
 }
 
 void TForm1::closeEvent(QCloseEvent* evento)
 {
     bool salir = false;
-    Protegido([&] { salir = PuedeSalir(Datos(), modelo_); });
+    Protegido([&] { salir = PuedeSalir(modelo_.Registro(), modelo_); });
     if (salir)
         evento->accept();
     else

@@ -31,9 +31,10 @@ class SalidaDeCampo;
 class TForm1 : public QMainWindow, public ControlesPrincipales, private VistaModelo {
     Q_OBJECT
 public:
-    // Crea la ventana sobre el registro Datos(): ValoresIniciales, PintaVariables
-    // y ValoresIniciales otra vez, de modo que empieza sin modificar.
-    explicit TForm1(QWidget* padre = nullptr);
+    // Crea la ventana sobre el registro dado, que su modelo guarda y pasa a cada
+    // orden y cada ventana que abre: ValoresIniciales, PintaVariables y
+    // ValoresIniciales otra vez, de modo que empieza sin modificar.
+    explicit TForm1(DatosCalculo& datos, QWidget* padre = nullptr);
     ~TForm1() override;
 
     // Los textos, las áreas y los manejadores de la ventana, sin controles; el

@@ -579,13 +579,13 @@ namespace {
 
 // Sin impresora: las ventanas en un fichero PDF que elige el usuario.
 void ImprimeEnPdf(const std::vector<QWidget*>& ventanas, bool numera,
-                  QPageLayout::Orientation orientacion)
+                  QPageLayout::Orientation orientacion, const DatosCalculo& d)
 {
     if (Mensaje(TextoSinImpresora, TituloAtencionImpresora, MensajeOkCancelar) != ResultadoOk)
         return;
     // El diálogo añade la extensión a un nombre escrito sin ella antes de
     // preguntar si se sustituye el fichero que ya hubiera con ese nombre.
-    Dialogos().ProponRuta(RutaPropuesta(Datos().NombreFichero, std::string(".") + ExtensionPdf));
+    Dialogos().ProponRuta(RutaPropuesta(d.NombreFichero, std::string(".") + ExtensionPdf));
     const auto ruta = Dialogos().DialogoGuardarConExtension(FiltroPdf, ExtensionPdf);
     if (!ruta)
         return;
@@ -598,7 +598,7 @@ void ImprimeEnPdf(const std::vector<QWidget*>& ventanas, bool numera,
 }
 
 void Copias(const std::vector<QWidget*>& ventanas, bool numera,
-            QPageLayout::Orientation orientacionPdf)
+            QPageLayout::Orientation orientacionPdf, const DatosCalculo& d)
 {
     if (corridaEnCurso)
         return;
@@ -610,7 +610,7 @@ void Copias(const std::vector<QWidget*>& ventanas, bool numera,
     // impresora" ya se haya elegido imprimir en un fichero: entonces el diálogo
     // de imprimir lo ofrece, como con cualquier impresora.
     if (!Dialogos().HayImpresoras() && impresora.outputFileName().isEmpty()) {
-        ImprimeEnPdf(ventanas, numera, orientacionPdf);
+        ImprimeEnPdf(ventanas, numera, orientacionPdf, d);
         return;
     }
     if (!Dialogos().DialogoImprimir(impresora))
@@ -639,14 +639,14 @@ void Copias(const std::vector<QWidget*>& ventanas, bool numera,
 
 } // namespace
 
-void ImprimeCopias(QWidget& ventana)
+void ImprimeCopias(QWidget& ventana, const DatosCalculo& d)
 {
-    Copias({&ventana}, false, QPageLayout::Portrait);
+    Copias({&ventana}, false, QPageLayout::Portrait, d);
 }
 
-void ImprimeCopias(const std::vector<QWidget*>& paginas)
+void ImprimeCopias(const std::vector<QWidget*>& paginas, const DatosCalculo& d)
 {
-    Copias(paginas, true, ImpresoraCompartida().pageLayout().orientation());
+    Copias(paginas, true, ImpresoraCompartida().pageLayout().orientation(), d);
 }
 
 void ParaImpresion()

@@ -11,7 +11,7 @@
 // de página en el pie.
 //
 // Uso desde una ventana:
-//   BImprimirClick: ocultar "Imprimir", mostrar "Parar...", ImprimeCopias(*this),
+//   BImprimirClick: ocultar "Imprimir", mostrar "Parar...", ImprimeCopias(*this, registro),
 //                   ocultar "Parar...", mostrar "Imprimir".
 //   BAbortarClick:  ParaImpresion(), ocultar "Parar...", mostrar "Imprimir".
 //   "&Especificar impresora": Dialogos().ConfiguraImpresora(ImpresoraCompartida()).
@@ -90,6 +90,7 @@
 #include <string>
 #include <vector>
 
+struct DatosCalculo;
 class QPrinter;
 class QPaintDevice;
 class QWidget;
@@ -175,17 +176,18 @@ void PreparaImpresoraPdf(QPrinter& impresora, const QString& fichero,
 // Sin impresoras (Dialogos().HayImpresoras()) y sin un fichero de salida ya
 // elegido en ImpresoraCompartida(), TextoSinImpresora y, si se acepta, la
 // ventana impresa una vez en el PDF elegido (A4, como la impresora; un nombre
-// sin extensión recibe ".pdf"). Si no, pide impresora y número de
+// sin extensión recibe ".pdf"; se propone el del fichero de datos del registro
+// de la ventana, `d`, con esa extensión). Si no, pide impresora y número de
 // copias con Dialogos().DialogoImprimir sobre
 // ImpresoraCompartida() y, si no se cancela, imprime la ventana una vez por
 // copia, cada copia un trabajo propio. "Parar..." (ParaImpresion) anula el
 // trabajo en curso y las copias que faltan. Mientras dura, una segunda llamada
 // no hace nada.
-void ImprimeCopias(QWidget& ventana);
+void ImprimeCopias(QWidget& ventana, const DatosCalculo& d);
 // Lo mismo con un documento de varias páginas, una ventana por página
 // (ImprimePaginas); sin impresoras, el PDF va en la orientación de
 // ImpresoraCompartida().
-void ImprimeCopias(const std::vector<QWidget*>& paginas);
+void ImprimeCopias(const std::vector<QWidget*>& paginas, const DatosCalculo& d);
 
 // Imprime la ventana en un trabajo de una página con el título
 // TituloDocumentoImpresion y, si es una VentanaIdentificada, su cabecera arriba

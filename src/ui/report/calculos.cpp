@@ -313,7 +313,7 @@ void TCalculos::BImprimirClick()
 {
     BImprimir->hide();
     BAbortar->show();
-    ImprimeCopias(*this);
+    ImprimeCopias(*this, datos_);
     BAbortar->hide();
     BImprimir->show();
 }

@@ -29,7 +29,7 @@ class TCalculos : public VentanaModal, public VentanaIdentificada {
     Q_OBJECT
 public:
     // Memoria sobre el registro dado con los textos de la ventana principal.
-    explicit TCalculos(const TextosVentanaPrincipal& textos, DatosCalculo& datos = Datos(),
+    explicit TCalculos(const TextosVentanaPrincipal& textos, DatosCalculo& datos,
                        QWidget* padre = nullptr);
     ~TCalculos() override;
 

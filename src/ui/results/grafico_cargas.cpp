@@ -218,7 +218,7 @@ void TGraficoCargas::BImprimirClick()
 {
     BImprimir->hide();
     BAbortar->show();
-    ImprimeCopias(*this);
+    ImprimeCopias(*this, datos_);
     BAbortar->hide();
     BImprimir->show();
 }

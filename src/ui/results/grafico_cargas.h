@@ -52,7 +52,7 @@ inline constexpr int ContextoAyudaGrafico = 24;
 class TGraficoCargas : public VentanaModal, public VentanaIdentificada {
     Q_OBJECT
 public:
-    explicit TGraficoCargas(const DatosCalculo& datos = Datos(), QWidget* padre = nullptr);
+    explicit TGraficoCargas(const DatosCalculo& datos, QWidget* padre = nullptr);
 
     // Calcula las curvas y pone los gráficos; se ejecuta al mostrarse la ventana.
     void FormShow();

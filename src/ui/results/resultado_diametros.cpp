@@ -489,7 +489,7 @@ void TResultadoDiametros::BImprimirClick()
     impresora.setPageOrientation(OrientacionImpresion(*hojas.front()));
     BImprimir->hide();
     BAbortar->show();
-    ImprimeCopias(paginas);
+    ImprimeCopias(paginas, datos_);
     BAbortar->hide();
     BImprimir->show();
     impresora.setPageOrientation(antes);

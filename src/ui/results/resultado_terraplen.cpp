@@ -32,8 +32,8 @@ QLabel* EtiquetaLibre(QWidget* padre, const QString& texto, int x, int y, const 
 
 } // namespace
 
-TResultadoTerraplen::TResultadoTerraplen(QWidget* padre)
-    : VentanaResultados("ResultadoTerraplen", QSize(480, 160), padre)
+TResultadoTerraplen::TResultadoTerraplen(DatosCalculo& d, QWidget* padre)
+    : VentanaResultados(d, "ResultadoTerraplen", QSize(480, 160), padre)
 {
     EtiquetaLibre(this, "Apoyo", 36, 12, FuenteResultados("Arial", 13));
     CreaRaya(QRect(36, 30, 45, 1));
@@ -105,14 +105,14 @@ void TResultadoTerraplen::FormShow()
 {
     Panel->hide();
     RellenaCeldas();
-    LFactorN->setText(Q(TextoFactorN(Datos())));
+    LFactorN->setText(Q(TextoFactorN(Registro())));
 }
 
 void TResultadoTerraplen::Zoom(int fila)
 {
     if (ImagenVectorial* icono = Icono(fila))
         ImagenPanel->CopiaImagen(*icono);
-    const ZoomTerraplen z = TextosZoomTerraplen(Datos(), fila);
+    const ZoomTerraplen z = TextosZoomTerraplen(Registro(), fila);
     L1->setText(Q(z.L1));
     L2->setText(Q(z.L2));
     L3->setText(Q(z.L3));

@@ -14,7 +14,7 @@ class QPushButton;
 class TResultadoTerraplen : public VentanaResultados {
     Q_OBJECT
 public:
-    explicit TResultadoTerraplen(QWidget* padre = nullptr);
+    explicit TResultadoTerraplen(DatosCalculo& d, QWidget* padre = nullptr);
 
     QLabel* LFactorN = nullptr;
 

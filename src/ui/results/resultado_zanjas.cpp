@@ -47,8 +47,8 @@ QLabel* EtiquetaHastaDerecha(QWidget* padre, const QString& texto, int derecha, 
 
 } // namespace
 
-TResultadoZanjas::TResultadoZanjas(QWidget* padre)
-    : VentanaResultados("Resultados", QSize(530, 411), padre)
+TResultadoZanjas::TResultadoZanjas(DatosCalculo& d, QWidget* padre)
+    : VentanaResultados(d, "Resultados", QSize(530, 411), padre)
 {
     const QFont arial13 = FuenteResultados("Arial", 13);
     EtiquetaEnCaja(this, "Apoyo", QRect(4, 12, 49, 16), arial13);
@@ -150,7 +150,7 @@ void TResultadoZanjas::Zoom(int fila)
 {
     if (ImagenVectorial* icono = Icono(fila))
         ImagenPanel->CopiaImagen(*icono);
-    const ZoomZanja z = TextosZoomZanja(Datos(), fila);
+    const ZoomZanja z = TextosZoomZanja(Registro(), fila);
     L3->setVisible(z.muestraC);
     LSuelo->setText(Q(z.LSuelo));
     LRoca->setText(Q(z.LRoca));

@@ -13,7 +13,7 @@ class QPushButton;
 class TResultadoZanjas : public VentanaResultados {
     Q_OBJECT
 public:
-    explicit TResultadoZanjas(QWidget* padre = nullptr);
+    explicit TResultadoZanjas(DatosCalculo& d, QWidget* padre = nullptr);
 
     // Panel de zoom y su contenido.
     QWidget* Panel1 = nullptr;

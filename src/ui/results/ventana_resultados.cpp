@@ -108,8 +108,9 @@ void PanelZoom::paintEvent(QPaintEvent*)
     qDrawShadePanel(&p, rect().adjusted(1, 1, -1, -1), palette(), false, 3);
 }
 
-VentanaResultados::VentanaResultados(const QString& titulo, const QSize& cliente, QWidget* padre)
-    : VentanaModal(padre, MarcoFijo)
+VentanaResultados::VentanaResultados(DatosCalculo& d, const QString& titulo, const QSize& cliente,
+                                     QWidget* padre)
+    : VentanaModal(padre, MarcoFijo), d_(d)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(titulo);
@@ -215,9 +216,8 @@ void VentanaResultados::CreaBotones(const QRect& abortar, const QRect& imprimir,
 
 void VentanaResultados::RellenaCeldas()
 {
-    DatosCalculo& d = Datos();
-    const ResultadosTabla tabla = TablaResultados(d);
-    const bool usuario = MuestraColumnaUsuario(d);
+    const ResultadosTabla tabla = TablaResultados(d_);
+    const bool usuario = MuestraColumnaUsuario(d_);
     for (QLabel* l : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         const auto posicion = PosicionDeCelda(l->objectName().toStdString());
         if (!posicion || posicion->fila > tabla.filas)
@@ -241,9 +241,9 @@ void VentanaResultados::RellenaCeldas()
 
 IdentificacionPagina VentanaResultados::Identificacion() const
 {
-    IdentificacionPagina id = IdentificacionDe(Datos(), obra_, true);
+    IdentificacionPagina id = IdentificacionDe(d_, obra_, true);
     id.documento = QString::fromUtf8("Tabla de clases");
-    for (const std::string& linea : EncabezadoTablaClases(Datos()))
+    for (const std::string& linea : EncabezadoTablaClases(d_))
         id.encabezado << QString::fromStdString(linea);
     return id;
 }
@@ -262,7 +262,7 @@ void VentanaResultados::BImprimirClick()
         LZoom->hide();
     BImprimir->hide();
     BAbortar->show();
-    ImprimeCopias(*this);
+    ImprimeCopias(*this, d_);
     BAbortar->hide();
     BImprimir->show();
     if (LZoom)

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+struct DatosCalculo;
 class ImagenVectorial;
 class Marco;
 class QLabel;
@@ -64,6 +65,8 @@ protected:
 class VentanaResultados : public VentanaModal, public VentanaIdentificada {
     Q_OBJECT
 public:
+    // El registro que la tabla muestra (el que se le dio al crearla).
+    DatosCalculo& Registro() const { return d_; }
     // Primera línea del texto de la obra, para la cabecera de la página impresa.
     void PonObra(const std::string& primeraLinea) { obra_ = primeraLinea; }
     // Cabecera y pie de la página impresa, con la línea de la tabla.
@@ -91,7 +94,7 @@ public:
     void BAbortarClick();
 
 protected:
-    VentanaResultados(const QString& titulo, const QSize& cliente, QWidget* padre);
+    VentanaResultados(DatosCalculo& d, const QString& titulo, const QSize& cliente, QWidget* padre);
 
     // Encabezados de las seis columnas: tops 0, alto 33.
     void CreaEncabezados(std::span<const int, 6> izquierdas, std::span<const int, 6> anchos);
@@ -114,6 +117,7 @@ protected:
     void AlMostrarse() override { FormShow(); }
 
 private:
+    DatosCalculo& d_;
     std::string obra_;
     std::vector<QLabel*> encabezados_;
     std::vector<ImagenVectorial*> iconos_;

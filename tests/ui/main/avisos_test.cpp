@@ -98,8 +98,8 @@ TEST(Avisos, NoDesactivaElAvisoYSiLoMantiene)
 TEST(Avisos, SalirDeLosCamposDeEspesorYAnchuraComprueba)
 {
     InteraccionPrueba io;
-    Datos() = DatosCalculo{};
-    TForm1 f;
+    DatosCalculo registro;
+    TForm1 f(registro);
     f.show();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
@@ -114,8 +114,8 @@ TEST(Avisos, SalirDeLosCamposDeEspesorYAnchuraComprueba)
     ASSERT_EQ(io.llamadas.size(), 2u);
     EXPECT_EQ(io.llamadas[0].texto.rfind("La Norma UNE 127.100", 0), 0u);
     EXPECT_EQ(io.llamadas[1].texto.rfind("Es recomendable mantener al menos 0.35 m.", 0), 0u);
-    EXPECT_FALSE(Datos().AvisoEs);
-    EXPECT_TRUE(Datos().AvisoB);
+    EXPECT_FALSE(registro.AvisoEs);
+    EXPECT_TRUE(registro.AvisoB);
 
     // Pasar por el campo otra vez no vuelve a preguntar el aviso desactivado.
     f.EditEs->setFocus();

@@ -20,14 +20,13 @@ class ComaDecimal : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Datos() = DatosCalculo{};
-        f = std::make_unique<TForm1>();
+        f = std::make_unique<TForm1>(d);
         // Los campos del relleno definido por el usuario, a la vista.
         f->Modelo().EligeRelleno(DefinidoPorUsuario);
     }
 
     InteraccionPrueba io;
-    DatosCalculo& d = Datos();
+    DatosCalculo d; // el de la ventana
     std::unique_ptr<TForm1> f;
 };
 

@@ -136,8 +136,8 @@ TEST(LineaEstado, CargaPorEncimaDeLaUltimaClase)
 TEST(LineaEstado, LaVentanaLaRehaceTrasCadaCambioSinCajas)
 {
     InteraccionPrueba io;
-    Datos() = DatosCalculo{};
-    TForm1 f;
+    DatosCalculo registro;
+    TForm1 f(registro);
     ASSERT_NE(f.statusBar()->findChild<QLabel*>("LEstado"), nullptr);
     EXPECT_EQ(f.LEstado->text().toStdString(),
               "Sin resultado: faltan Di, hr, b y el factor de apoyo");
@@ -162,6 +162,6 @@ TEST(LineaEstado, LaVentanaLaRehaceTrasCadaCambioSinCajas)
     EXPECT_EQ(f.LEstado->text().toStdString(), "Sin resultado: falta el factor de apoyo");
     // Ninguna caja, y el registro sin resultados del cálculo.
     EXPECT_TRUE(io.llamadas.empty());
-    EXPECT_EQ(Datos().CargaCalculo, Real48(0));
-    EXPECT_EQ(Datos().TextoClase, DatosCalculo{}.TextoClase);
+    EXPECT_EQ(registro.CargaCalculo, Real48(0));
+    EXPECT_EQ(registro.TextoClase, DatosCalculo{}.TextoClase);
 }

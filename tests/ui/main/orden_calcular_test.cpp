@@ -18,8 +18,8 @@ TEST(Calcular, AvisosYDespuesLaMemoriaModalConLosTextosDeLaVentana)
 {
     InteraccionPrueba interaccion;
     interaccion.respuestaPorDefecto = ResultadoSi;
-    TForm1 ventana;
-    DatosCalculo& d = Datos();
+    DatosCalculo d;
+    TForm1 ventana(d);
     // Tubo de 600 mm con pared de 70 mm (mínimo 75) en una zanja de 1 m (pide 1.3).
     d.Di = 0.6L;
     d.Es = 0.07L;
@@ -64,8 +64,8 @@ TEST(Calcular, AvisosYDespuesLaMemoriaModalConLosTextosDeLaVentana)
 TEST(Calcular, AvisoDelTraficoQueNoSeCalculaHastaQueSeContestaNo)
 {
     InteraccionPrueba interaccion;
-    TForm1 ventana;
-    DatosCalculo& d = Datos();
+    DatosCalculo d;
+    TForm1 ventana(d);
     // DN 600 de 75 mm en una zanja holgada bajo el carro de 60 t: a 0.29 m las
     // tablas no dan tráfico (a 0.3 m pediría Clase 90).
     d.Di = 0.6L;

@@ -6,7 +6,7 @@
 #include "project/datos_calculo.h"
 #include "ui/main/ventana_principal.h"
 #include "ui/results/ventana_resultados.h"
-#include "comun/registro_guardado.h"
+#include "comun/registro_propio.h"
 #include "comun/registros_resultados.h"
 #include "comun/respuesta_modal.h"
 
@@ -20,14 +20,18 @@
 
 namespace {
 
-class CalcularTodo : public ConRegistroGuardado {
+class CalcularTodo : public ConRegistroPropio {
 protected:
-    // Ejecuta la orden y devuelve la clase de la ventana que abrió.
+    // Ejecuta la orden y devuelve la clase de la ventana que abrió, que ha de
+    // mostrar el registro de la prueba.
     std::string Ejecuta(const std::function<void()>& orden)
     {
         std::string clase;
-        RespuestaModal respuesta([&clase](QWidget* w) {
+        RespuestaModal respuesta([this, &clase](QWidget* w) {
             clase = w->metaObject()->className();
+            if (auto* tabla = qobject_cast<VentanaResultados*>(w)) {
+                EXPECT_EQ(&tabla->Registro(), &datos) << clase;
+            }
             if (auto* d = qobject_cast<QDialog*>(w))
                 d->reject();
         });
@@ -38,11 +42,11 @@ protected:
 
 TEST_F(CalcularTodo, AvisosEnSuOrdenYTablaSegunLaInstalacion)
 {
-    TForm1 ventana;
-    PonZanja(Datos());
-    Datos().Es = 0.07; // por debajo del mínimo de 75 mm
-    Datos().De = 0.74;
-    Datos().b = 1.0; // menos que De + 0.7
+    TForm1 ventana(datos);
+    PonZanja(datos);
+    datos.Es = 0.07; // por debajo del mínimo de 75 mm
+    datos.De = 0.74;
+    datos.b = 1.0; // menos que De + 0.7
     interaccion.respuestas = {ResultadoSi, ResultadoSi};
     EXPECT_EQ(Ejecuta([&] { EjecutaCalcularTodo(ventana.Modelo(), &ventana); }),
               "TResultadoZanjas");
@@ -52,12 +56,12 @@ TEST_F(CalcularTodo, AvisosEnSuOrdenYTablaSegunLaInstalacion)
     EXPECT_EQ(mensajes[1].texto.rfind("La Norma UNE 127.100", 0), 0u);
 
     // Sin avisos activos: la tabla de la instalación, también desde el menú.
-    Datos().AvisoB = false;
-    Datos().AvisoEs = false;
-    Datos().TipoInstalacion = ZanjaTerraplenada;
+    datos.AvisoB = false;
+    datos.AvisoEs = false;
+    datos.TipoInstalacion = ZanjaTerraplenada;
     EXPECT_EQ(Ejecuta([&] { EjecutaCalcularTodo(ventana.Modelo(), &ventana); }),
               "TResultadoZanjas");
-    PonTerraplen(Datos());
+    PonTerraplen(datos);
     EXPECT_EQ(Ejecuta([&] { EjecutaCalcularTodo(ventana.Modelo(), &ventana); }),
               "TResultadoTerraplen");
     EXPECT_EQ(Ejecuta([&] { ventana.Calculartodo->trigger(); }), "TResultadoTerraplen");

@@ -17,12 +17,12 @@
 
 TEST(OrdenTablaDiametros, EnElMenuDeCalculosAbreLaTablaDelRegistro)
 {
-    const DatosCalculo guardado = Datos();
     InteraccionPrueba interaccion;
-    TForm1 ventana;
-    PonZanja(Datos());
-    Datos().Fap = 2.2L;
-    const DatosCalculo antes = Datos();
+    DatosCalculo registro;
+    TForm1 ventana(registro);
+    PonZanja(registro);
+    registro.Fap = 2.2L;
+    const DatosCalculo antes = registro;
 
     // En el grupo de los gráficos de cargas, tras ellos (el cálculo por tramos va detrás).
     QAction* opcion = OpcionTablaDiametros(ventana);
@@ -46,6 +46,5 @@ TEST(OrdenTablaDiametros, EnElMenuDeCalculosAbreLaTablaDelRegistro)
     EXPECT_EQ(alturas, 20u);
     EXPECT_EQ(columna, 6u); // DN 600
     EXPECT_TRUE(ventana.findChildren<TResultadoDiametros*>().isEmpty());
-    EXPECT_TRUE(Datos() == antes);
-    Datos() = guardado;
+    EXPECT_TRUE(registro == antes);
 }

@@ -16,12 +16,12 @@
 
 TEST(OrdenTramos, LaUltimaDeCalculosAbreLaVentanaYGuardaSusFilas)
 {
-    const DatosCalculo guardado = Datos();
     InteraccionPrueba interaccion;
-    TForm1 ventana;
-    PonZanja(Datos());
-    Datos().Fap = 2.2L;
-    const DatosCalculo antes = Datos();
+    DatosCalculo registro;
+    TForm1 ventana(registro);
+    PonZanja(registro);
+    registro.Fap = 2.2L;
+    const DatosCalculo antes = registro;
     TramosSesion() = {};
 
     const QList<QAction*> opciones = ventana.Clculos1->actions();
@@ -42,7 +42,6 @@ TEST(OrdenTramos, LaUltimaDeCalculosAbreLaVentanaYGuardaSusFilas)
     EXPECT_TRUE(ventana.findChildren<TCalculoTramos*>().isEmpty());
     ASSERT_EQ(TramosSesion().filas.size(), 1u);
     EXPECT_EQ(TramosSesion().filas[0][2], "800");
-    EXPECT_TRUE(Datos() == antes);
+    EXPECT_TRUE(registro == antes);
     TramosSesion() = {};
-    Datos() = guardado;
 }

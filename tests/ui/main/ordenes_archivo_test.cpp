@@ -456,8 +456,8 @@ struct InteraccionImpresora : InteraccionPrueba {
 TEST(EspecificarImpresora, ConfiguraLaImpresoraQueUsaLaImpresion)
 {
     InteraccionImpresora io;
-    Datos() = DatosCalculo{};
-    TForm1 f;
+    DatosCalculo registro;
+    TForm1 f(registro);
     f.Imprimir1->trigger();
     ASSERT_EQ(io.llamadas.size(), 1u);
     EXPECT_EQ(io.llamadas[0].tipo, "ConfiguraImpresora");

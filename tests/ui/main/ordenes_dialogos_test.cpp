@@ -26,12 +26,12 @@ struct Ventana {
     Ventana()
     {
         interaccion.respuestaPorDefecto = ResultadoSi;
-        DatosCalculo& d = Datos();
         d.Di = 0.4L;
         d.De = 0.5L;
     }
     InteraccionPrueba interaccion;
-    TForm1 principal;
+    DatosCalculo d; // el de la ventana
+    TForm1 principal{d};
 };
 
 // Respuesta al diálogo que la orden debe abrir, de la clase T: lo anota en
@@ -65,14 +65,14 @@ TEST(ConectaDialogos, ObtenerEscribeLaAnchuraEnLaVentana)
     v.principal.Button1->click();
     EXPECT_TRUE(abierto.isNull()) << "el diálogo debe destruirse al cerrarse";
     EXPECT_EQ(v.principal.EditB->text(), "1.232");
-    EXPECT_TRUE(Datos().TaludUsado);
-    EXPECT_CERCA(Datos().b, 1.232L, 1e-9L);
+    EXPECT_TRUE(v.d.TaludUsado);
+    EXPECT_CERCA(v.d.b, 1.232L, 1e-9L);
 }
 
 TEST(ConectaDialogos, PredefinidosEnZanjaAbreLosApoyosDeZanja)
 {
     Ventana v;
-    Datos().TipoInstalacion = Zanja;
+    v.d.TipoInstalacion = Zanja;
     QPointer<QDialog> abierto;
     RespuestaModal respuesta(Responde<TClases>(abierto, "apoyos en zanja",
                                                [](TClases& t) { t.BotonApoyo(3)->click(); }));
@@ -81,27 +81,27 @@ TEST(ConectaDialogos, PredefinidosEnZanjaAbreLosApoyosDeZanja)
     EXPECT_EQ(v.principal.EFap->text(), "4");
     EXPECT_EQ(v.principal.EditHr->text(), "0.3");
     EXPECT_EQ(v.principal.EditH2r->text(), "0.30");
-    EXPECT_EQ(Datos().TipoApoyo, 3);
-    EXPECT_EQ(Datos().Fap, 4.0L);
-    EXPECT_EQ(Datos().hr, Real48(0.3L));
-    EXPECT_TRUE(Datos().Modificado);
+    EXPECT_EQ(v.d.TipoApoyo, 3);
+    EXPECT_EQ(v.d.Fap, 4.0L);
+    EXPECT_EQ(v.d.hr, Real48(0.3L));
+    EXPECT_TRUE(v.d.Modificado);
 }
 
 TEST(ConectaDialogos, PredefinidosEnTerraplenAbreLasClases)
 {
     Ventana v;
     v.principal.EditHr->setText("3");
-    Datos().TipoInstalacion = Terraplen;
-    Datos().De = 0.6L;
-    Datos().n = 0.5L;
+    v.d.TipoInstalacion = Terraplen;
+    v.d.De = 0.6L;
+    v.d.n = 0.5L;
     QPointer<QDialog> abierto;
     RespuestaModal respuesta(Responde<TClasesTerra>(abierto, "clases en terraplén",
                                                     [](TClasesTerra& t) { t.BotonC->click(); }));
     v.principal.Button2->click();
     EXPECT_TRUE(abierto.isNull());
     EXPECT_EQ(v.principal.EditH1r->text(), "0.3");
-    EXPECT_EQ(Datos().TipoApoyo, 2);
-    EXPECT_EQ(Datos().h1r, Real48(0.3L));
+    EXPECT_EQ(v.d.TipoApoyo, 2);
+    EXPECT_EQ(v.d.h1r, Real48(0.3L));
     // La línea de estado sigue al apoyo elegido (la clase llega tras el factor).
-    EXPECT_EQ(v.principal.LEstado->text().toStdString(), TextoLineaEstado(Datos()));
+    EXPECT_EQ(v.principal.LEstado->text().toStdString(), TextoLineaEstado(v.d));
 }

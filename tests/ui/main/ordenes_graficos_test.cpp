@@ -19,9 +19,8 @@
 namespace {
 
 // Tubo de 600 en una zanja de 1.5 m con la altura de relleno dada.
-DatosCalculo& PonTubo(long double hr)
+DatosCalculo& PonTubo(DatosCalculo& d, long double hr)
 {
-    DatosCalculo& d = Datos();
     d.Di = 0.6L;
     d.Es = 0.075L;
     d.De = 0.75L;
@@ -36,7 +35,8 @@ DatosCalculo& PonTubo(long double hr)
 TEST(OrdenesGraficos, AlFinalDelMenuCalculosTrasUnaRaya)
 {
     InteraccionPrueba interaccion;
-    TForm1 ventana;
+    DatosCalculo registro;
+    TForm1 ventana(registro);
     const QList<QAction*> opciones = ventana.Clculos1->actions();
     const int i = static_cast<int>(opciones.indexOf(OpcionGraficoCargas(ventana)));
     ASSERT_GE(i, 1);
@@ -51,21 +51,25 @@ TEST(OrdenesGraficos, AlFinalDelMenuCalculosTrasUnaRaya)
 TEST(OrdenesGraficos, GraficoDeCargasModalSobreElRegistro)
 {
     InteraccionPrueba interaccion;
-    TForm1 ventana;
-    DatosCalculo& d = PonTubo(3);
+    DatosCalculo registro;
+    TForm1 ventana(registro);
+    DatosCalculo& d = PonTubo(registro, 3);
     const DatosCalculo antes = d;
     bool modal = false;
     std::size_t puntos = 0;
+    long double altura = 0.0L;
     RespuestaModal respuesta([&](QWidget* abierta) {
         auto* g = qobject_cast<TGraficoCargas*>(abierta);
         ASSERT_TRUE(g);
         modal = g->isModal();
         puntos = g->Curvas().puntos.size();
+        altura = g->Curvas().hrActual;
         g->reject();
     });
     OpcionGraficoCargas(ventana)->trigger();
     EXPECT_TRUE(modal);
     EXPECT_EQ(puntos, 100u);
+    EXPECT_EQ(altura, 3.0L); // la del registro de la ventana
     EXPECT_TRUE(d == antes);
     EXPECT_EQ(ventana.findChildren<TGraficoCargas*>().size(), 0); // destruida al cerrarse
 }
@@ -73,8 +77,9 @@ TEST(OrdenesGraficos, GraficoDeCargasModalSobreElRegistro)
 TEST(OrdenesGraficos, MemoriaEnPdfPideElNombreYEscribeElDocumento)
 {
     InteraccionPrueba interaccion;
-    TForm1 ventana;
-    DatosCalculo& d = PonTubo(2);
+    DatosCalculo registro;
+    TForm1 ventana(registro);
+    DatosCalculo& d = PonTubo(registro, 2);
     ventana.Modelo().PonLineasTexto(AreaTexto::Obra, {"Obra de la memoria"});
     d.Modificado = false;
     const DatosCalculo antes = d;
@@ -112,8 +117,9 @@ TEST(OrdenesGraficos, MemoriaEnPdfPideLaIdentificacionYLaRecuerda)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ajustes.path());
     QSettings().clear();
     InteraccionPrueba interaccion;
-    TForm1 ventana;
-    PonTubo(2);
+    DatosCalculo registro;
+    TForm1 ventana(registro);
+    PonTubo(registro, 2);
     QTemporaryDir dir;
     const QString ruta = dir.filePath("memoria.pdf");
 

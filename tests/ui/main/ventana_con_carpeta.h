@@ -19,18 +19,19 @@ protected:
         Nueva();
     }
 
-    // Una ventana recién creada sobre el registro del arranque del programa.
+    // Una ventana recién creada sobre un registro nuevo, como el del arranque
+    // del programa.
     void Nueva()
     {
         f.reset();
-        Datos() = DatosCalculo{};
-        f = std::make_unique<TForm1>();
+        d = DatosCalculo{};
+        f = std::make_unique<TForm1>(d);
     }
 
     std::string Ruta(const char* nombre) const { return carpeta.filePath(nombre).toStdString(); }
 
     QTemporaryDir carpeta;
     InteraccionPrueba io;
-    DatosCalculo& d = Datos();
+    DatosCalculo d; // el de la ventana
     std::unique_ptr<TForm1> f;
 };

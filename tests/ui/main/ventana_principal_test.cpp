@@ -23,11 +23,7 @@ namespace {
 
 class VentanaPrincipal : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Datos() = DatosCalculo{};
-        f = std::make_unique<TForm1>();
-    }
+    void SetUp() override { f = std::make_unique<TForm1>(d); }
 
     std::string Texto(QLineEdit* campo) const { return campo->text().toStdString(); }
     // El usuario sustituye todo el texto del campo escribiendo `texto` tecla a tecla.
@@ -46,7 +42,7 @@ protected:
     static void BajaEnLista(QComboBox* lista) { QTest::keyClick(lista, Qt::Key_Down); }
 
     InteraccionPrueba io;
-    DatosCalculo& d = Datos();
+    DatosCalculo d; // el de la ventana
     std::unique_ptr<TForm1> f;
 };
 

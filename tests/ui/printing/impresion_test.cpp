@@ -286,6 +286,7 @@ protected:
 
     InteraccionPrueba interaccion;
     SalidaRegistro salida;
+    DatosCalculo registro; // el de la ventana que se imprime
     std::unique_ptr<QWidget> ventana;
     QPushButton* parar = nullptr;
 };
@@ -293,7 +294,7 @@ protected:
 TEST_F(Trabajos, CadaCopiaEsUnTrabajoConSuTitulo)
 {
     Copias(2);
-    ImprimeCopias(*ventana);
+    ImprimeCopias(*ventana, registro);
     EXPECT_EQ(interaccion.De("DialogoImprimir").size(), 1u);
     EXPECT_EQ(salida.titulos, (std::vector<QString>{"Calculo UNE 127 010", "Calculo UNE 127 010"}));
     EXPECT_EQ(Textos(salida.paginas[1]),
@@ -342,7 +343,7 @@ TEST_F(Trabajos, SinImpresorasOfreceImprimirEnUnPdf)
 
     interaccion.respuestas = {ResultadoOk};
     interaccion.ficheros = {dir.filePath("memoria.pdf").toStdString()};
-    ImprimeCopias(*ventana);
+    ImprimeCopias(*ventana, registro);
     const auto mensajes = interaccion.De("Mensaje");
     ASSERT_EQ(mensajes.size(), 1u);
     EXPECT_EQ(mensajes[0].texto, TextoSinImpresora);
@@ -361,18 +362,18 @@ TEST_F(Trabajos, SinImpresorasOfreceImprimirEnUnPdf)
     EXPECT_EQ(interaccion.pdfsOfrecidos,
               std::vector<std::string>{dir.filePath("memoria.pdf").toStdString()});
     EXPECT_EQ(interaccion.De("DialogoGuardar")[0].propuesta, "");
-    Datos().NombreFichero = "/obras/obra.txt";
+    registro.NombreFichero = "/obras/obra.txt";
     interaccion.respuestas = {ResultadoOk};
-    ImprimeCopias(*ventana);
+    ImprimeCopias(*ventana, registro);
     EXPECT_EQ(interaccion.De("DialogoGuardar")[1].propuesta, "/obras/obra.pdf");
-    Datos().NombreFichero.clear();
+    registro.NombreFichero.clear();
 
     interaccion.llamadas.clear();
     interaccion.respuestas = {ResultadoCancelar};
-    ImprimeCopias(*ventana);
+    ImprimeCopias(*ventana, registro);
     EXPECT_TRUE(interaccion.De("DialogoGuardar").empty());
     interaccion.respuestas = {ResultadoOk};
-    ImprimeCopias(*ventana); // sin nombre de fichero
+    ImprimeCopias(*ventana, registro); // sin nombre de fichero
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"memoria.pdf"});
     EXPECT_FALSE(ImpresionEnCurso());
 }
@@ -385,7 +386,7 @@ TEST_F(Trabajos, SinImpresorasElFicheroElegidoEsLaImpresora)
     interaccion.hayImpresoras = false;
     ImpresoraCompartida().setOutputFileName(dir.filePath("elegido.pdf"));
     Copias(1);
-    ImprimeCopias(*ventana);
+    ImprimeCopias(*ventana, registro);
     ImpresoraCompartida().setOutputFileName(QString());
     EXPECT_EQ(interaccion.De("DialogoImprimir").size(), 1u);
     EXPECT_TRUE(interaccion.De("Mensaje").empty());
@@ -396,7 +397,7 @@ TEST_F(Trabajos, SinImpresorasElFicheroElegidoEsLaImpresora)
 TEST_F(Trabajos, DialogoCanceladoNoImprimeNiMuestraNada)
 {
     Copias(2, false);
-    ImprimeCopias(*ventana);
+    ImprimeCopias(*ventana, registro);
     EXPECT_TRUE(salida.titulos.empty());
     EXPECT_TRUE(interaccion.De("Mensaje").empty());
 }
@@ -409,7 +410,7 @@ TEST_F(Trabajos, PararAnulaElTrabajoEnCursoYLasCopiasQueFaltan)
         if (salida.titulos.size() == 1)
             PararEnseguida();
     };
-    ImprimeCopias(*ventana);
+    ImprimeCopias(*ventana, registro);
     EXPECT_EQ(salida.titulos.size(), 1u);
     EXPECT_TRUE(interaccion.De("Mensaje").empty());
     EXPECT_FALSE(ImpresionEnCurso());
@@ -419,7 +420,7 @@ TEST_F(Trabajos, PararAnulaElTrabajoEnCursoYLasCopiasQueFaltan)
     salida.alImprimir = nullptr;
     ParaImpresion();
     Copias(1);
-    ImprimeCopias(*ventana);
+    ImprimeCopias(*ventana, registro);
     EXPECT_EQ(salida.titulos.size(), 2u);
 }
 
@@ -435,8 +436,8 @@ TEST_F(Trabajos, NoSeEntraDosVecesEnUnaImpresion)
     Copias(1);
     // El reloj es de la ventana: si no llegara a dispararse, muere con ella y
     // no salta en la prueba siguiente.
-    QTimer::singleShot(0, ventana.get(), [this] { ImprimeCopias(*ventana); });
-    ImprimeCopias(*ventana);
+    QTimer::singleShot(0, ventana.get(), [this] { ImprimeCopias(*ventana, registro); });
+    ImprimeCopias(*ventana, registro);
     EXPECT_EQ(interaccion.De("DialogoImprimir").size(), 1u);
     EXPECT_EQ(salida.titulos.size(), 1u);
 }
@@ -452,7 +453,7 @@ TEST_F(Trabajos, DocumentoDeVariasPaginasConElEncuadreDeLaMayor)
     Etiqueta(alta, "primera", QRect(10, 20, 100, 14), 11);
     Etiqueta(baja, "segunda", QRect(10, 20, 100, 14), 11);
     Copias(2);
-    ImprimeCopias(std::vector<QWidget*>{&alta, &baja});
+    ImprimeCopias(std::vector<QWidget*>{&alta, &baja}, registro);
     EXPECT_EQ(salida.documentos, 2);
     ASSERT_EQ(salida.paginas.size(), 4u);
     const Encuadre e = CalculaEncuadre(2000, 3000, 300, 400);
@@ -489,7 +490,7 @@ TEST_F(Trabajos, UnaCopiaQueFallaAvisaYLaCorridaSigue)
 {
     salida.falla = true;
     Copias(2);
-    ImprimeCopias(*ventana);
+    ImprimeCopias(*ventana, registro);
     EXPECT_EQ(salida.titulos.size(), 2u);
     const auto mensajes = interaccion.De("Mensaje");
     ASSERT_EQ(mensajes.size(), 2u);

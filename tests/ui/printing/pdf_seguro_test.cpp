@@ -6,6 +6,7 @@
 #include "comun/interaccion_prueba.h"
 #include "comun/limite_tamano.h"
 #include "comun/pdf_anterior.h"
+#include "project/datos_calculo.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +63,7 @@ TEST(ImpresionEnFichero, UnPdfQueNoSeEscribeEnteroAvisaYNoTocaElQueHabia)
     InteraccionPrueba interaccion;
     interaccion.respuestaPorDefecto = ResultadoOk;
     ImpresoraEnFichero impresora;
+    const DatosCalculo registro;
     QWidget ventana;
     ventana.resize(300, 200);
     (new QLabel("Clase mínima exigible: Clase 90", &ventana))->setGeometry(10, 10, 250, 16);
@@ -89,7 +91,7 @@ TEST(ImpresionEnFichero, UnPdfQueNoSeEscribeEnteroAvisaYNoTocaElQueHabia)
             std::optional<LimiteTamano> limite;
             if (c.limite)
                 limite.emplace(*c.limite);
-            ImprimeCopias(ventana);
+            ImprimeCopias(ventana, registro);
         }
         const auto mensajes = interaccion.De("Mensaje");
         ASSERT_EQ(mensajes.size(), 1u);
@@ -104,7 +106,7 @@ TEST(ImpresionEnFichero, UnPdfQueNoSeEscribeEnteroAvisaYNoTocaElQueHabia)
     interaccion.llamadas.clear();
     interaccion.impresion.push_back(true);
     impresora.Fichero(bueno);
-    ImprimeCopias(ventana);
+    ImprimeCopias(ventana, registro);
     EXPECT_TRUE(interaccion.De("Mensaje").empty());
     const QByteArray pdf = Bytes(bueno);
     EXPECT_TRUE(pdf.startsWith("%PDF-"));

@@ -47,28 +47,27 @@ TEST(TablasEnPdf, SinTextosMontadosNiPartidosYConCabecera)
         {"terraplén", PonTerraplen, "Instalación en Terraplén"},
     };
     QTemporaryDir dir;
-    const DatosCalculo antes = Datos();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         InteraccionPrueba io;
         io.respuestaPorDefecto = ResultadoOk;
-        Datos() = DatosCalculo{};
-        ValoresIniciales(Datos(), nullptr);
-        c.prepara(Datos());
-        Datos().TipoRelleno = DefinidoPorUsuario; // las seis columnas
-        Datos().gamma = 18;
-        Datos().fi = 30;
-        Datos().fi1 = 20;
-        Datos().NombreFichero = "";
+        DatosCalculo d;
+        ValoresIniciales(d, nullptr);
+        c.prepara(d);
+        d.TipoRelleno = DefinidoPorUsuario; // las seis columnas
+        d.gamma = 18;
+        d.fi = 30;
+        d.fi1 = 20;
+        d.NombreFichero = "";
         std::unique_ptr<VentanaResultados> tabla;
-        if (Datos().TipoInstalacion == Terraplen)
-            tabla = std::make_unique<TResultadoTerraplen>();
+        if (d.TipoInstalacion == Terraplen)
+            tabla = std::make_unique<TResultadoTerraplen>(d);
         else
-            tabla = std::make_unique<TResultadoZanjas>();
+            tabla = std::make_unique<TResultadoZanjas>(d);
         tabla->PonObra("Paso inferior del camino");
         tabla->show();
 
-        const QString pdf = dir.filePath(QString("tabla%1.pdf").arg(Datos().TipoInstalacion));
+        const QString pdf = dir.filePath(QString("tabla%1.pdf").arg(d.TipoInstalacion));
         QPrinter impresora(QPrinter::HighResolution);
         impresora.setOutputFormat(QPrinter::PdfFormat);
         impresora.setOutputFileName(pdf);
@@ -96,17 +95,15 @@ TEST(TablasEnPdf, SinTextosMontadosNiPartidosYConCabecera)
                 EXPECT_TRUE(texto.contains(clase)) << celda->text().toStdString();
                 ++celdas;
             }
-        EXPECT_EQ(celdas, Datos().TipoInstalacion == Terraplen ? 18 : 66);
+        EXPECT_EQ(celdas, d.TipoInstalacion == Terraplen ? 18 : 66);
 
-        for (const QString& t :
-             {QString("Paso inferior del camino"), QString("sin guardar"),
-              QString("Di=%1 mm").arg(QString::number(double(Datos().Di) * 1000)),
-              QString("Relleno: Definido por usuario"), QString(c.instalacion),
-              QString("Cálculo mecánico de tubos UNE 127 010"), QString("Versión 1.7"),
-              QString("Página 1")})
+        for (const QString& t : {QString("Paso inferior del camino"), QString("sin guardar"),
+                                 QString("Di=%1 mm").arg(QString::number(double(d.Di) * 1000)),
+                                 QString("Relleno: Definido por usuario"), QString(c.instalacion),
+                                 QString("Cálculo mecánico de tubos UNE 127 010"),
+                                 QString("Versión 1.7"), QString("Página 1")})
             EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
     }
-    Datos() = antes;
 }
 
 // La tabla de clases en papel se entiende sola y sin color: título con la
@@ -119,14 +116,13 @@ TEST(TablasEnPdf, TablaDeClasesSeEntiendeSinColor)
         GTEST_SKIP() << "sin pdftotext";
     InteraccionPrueba io;
     io.respuestaPorDefecto = ResultadoOk;
-    const DatosCalculo antes = Datos();
-    Datos() = DatosCalculo{};
-    ValoresIniciales(Datos(), nullptr);
-    PonZanja(Datos());
-    Datos().hr = 12; // las celdas de los apoyos flojos pasan de 180
-    Datos().qp = 5;
-    Datos().D = 1;
-    TResultadoZanjas tabla;
+    DatosCalculo d;
+    ValoresIniciales(d, nullptr);
+    PonZanja(d);
+    d.hr = 12; // las celdas de los apoyos flojos pasan de 180
+    d.qp = 5;
+    d.D = 1;
+    TResultadoZanjas tabla(d);
     tabla.PonObra("Colector de pluviales, tramo 2");
     tabla.show();
     int sinClase = 0;
@@ -142,7 +138,6 @@ TEST(TablasEnPdf, TablaDeClasesSeEntiendeSinColor)
     PreparaImpresoraPdf(impresora, pdf);
     SalidaImpresora salida(impresora);
     ASSERT_EQ(ImprimeVentana(tabla, salida), ResultadoImpresion::Impresa);
-    Datos() = antes;
     const auto paginas = LeePdf(pdf);
     ASSERT_EQ(paginas.size(), 1u);
     const PaginaPdf& hoja = paginas[0];
@@ -280,7 +275,7 @@ TEST(TablasEnPdf, NingunaHojaCasiVacia)
         GTEST_SKIP() << "sin pdftoppm";
     InteraccionPrueba io;
     io.respuestaPorDefecto = ResultadoOk;
-    const DatosCalculo antes = Datos();
+    DatosCalculo d;
     QTemporaryDir dir;
     struct Caso {
         const char* nombre;
@@ -288,20 +283,20 @@ TEST(TablasEnPdf, NingunaHojaCasiVacia)
     };
     const Caso casos[] = {
         {"tabla de zanja",
-         [] {
-             PonZanja(Datos());
-             return std::unique_ptr<QWidget>(new TResultadoZanjas);
+         [&d] {
+             PonZanja(d);
+             return std::unique_ptr<QWidget>(new TResultadoZanjas(d));
          }},
         {"tabla de terraplén",
-         [] {
-             PonTerraplen(Datos());
-             return std::unique_ptr<QWidget>(new TResultadoTerraplen);
+         [&d] {
+             PonTerraplen(d);
+             return std::unique_ptr<QWidget>(new TResultadoTerraplen(d));
          }},
         {"gráficos",
-         [] {
-             PonZanja(Datos());
-             Datos().Fap = 2.2L;
-             return std::unique_ptr<QWidget>(new TGraficoCargas(Datos()));
+         [&d] {
+             PonZanja(d);
+             d.Fap = 2.2L;
+             return std::unique_ptr<QWidget>(new TGraficoCargas(d));
          }},
     };
     int n = 0;
@@ -338,7 +333,6 @@ TEST(TablasEnPdf, NingunaHojaCasiVacia)
         EXPECT_GT(ultima - primera, imagen.height() / 5) << primera << " " << ultima;
         EXPECT_GT(entintadas, imagen.height() / 8);
     }
-    Datos() = antes;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Ventanas de las tablas de resultados: celdas, columna del relleno definido por
 // usuario, paneles de zoom e impresión.
-#include "comun/registro_guardado.h"
+#include "comun/registro_propio.h"
 #include "comun/registros_resultados.h"
 #include "ui/results/resultado_terraplen.h"
 #include "ui/results/resultado_zanjas.h"
@@ -32,7 +32,7 @@
 
 namespace {
 
-using TablasTest = ConRegistroGuardado;
+using TablasTest = ConRegistroPropio;
 
 QColor Fondo(const QLabel* l)
 {
@@ -51,9 +51,9 @@ const QColor Aguamarina(0, 255, 255);
 
 TEST_F(TablasTest, ZanjaAntesYDespuesDeMostrarse)
 {
-    PonZanja(Datos());
-    const DatosCalculo antes = Datos();
-    TResultadoZanjas v;
+    PonZanja(datos);
+    const DatosCalculo antes = datos;
+    TResultadoZanjas v(datos);
     EXPECT_EQ(v.windowTitle(), "Resultados");
     EXPECT_EQ(v.size(), QSize(530, 411));
     for (int fila = 1; fila <= 11; ++fila)
@@ -66,7 +66,7 @@ TEST_F(TablasTest, ZanjaAntesYDespuesDeMostrarse)
     EXPECT_EQ(v.Celda(12, 1), nullptr);
 
     v.show();
-    EXPECT_EQ(Datos(), antes);
+    EXPECT_EQ(datos, antes);
     // Fila 5 (Fap 2.2), arena arcillosa.
     EXPECT_EQ(v.Celda(5, 3)->text(), "   54.97   C 60");
     EXPECT_EQ(Fondo(v.Celda(5, 3)), Gris);
@@ -92,8 +92,8 @@ TEST_F(TablasTest, ZanjaAntesYDespuesDeMostrarse)
 
 TEST_F(TablasTest, ZanjaTerraplenadaUsaLosFactoresDeZanja)
 {
-    PonZanjaTerraplenada(Datos());
-    TResultadoZanjas v;
+    PonZanjaTerraplenada(datos);
+    TResultadoZanjas v(datos);
     v.show();
     // qtotal 65.874 con Di 1: 98.811 / Fap.
     EXPECT_EQ(v.Celda(1, 3)->text(), "   24.70   C 60");
@@ -104,8 +104,8 @@ TEST_F(TablasTest, ZanjaTerraplenadaUsaLosFactoresDeZanja)
 
 TEST_F(TablasTest, TerraplenConLaClaseBFueraDeSuLimite)
 {
-    PonTerraplen(Datos());
-    TResultadoTerraplen v;
+    PonTerraplen(datos);
+    TResultadoTerraplen v(datos);
     EXPECT_EQ(v.windowTitle(), "ResultadoTerraplen");
     EXPECT_EQ(v.size(), QSize(480, 160));
     EXPECT_EQ(v.Celda(3, 6)->text(), "---");
@@ -127,7 +127,7 @@ TEST_F(TablasTest, SextaColumnaSoloConRellenoDeUsuario)
 {
     for (const bool terraplen : {false, true})
         for (const std::uint8_t relleno : {ArenaArcillosa, DefinidoPorUsuario}) {
-            DatosCalculo& d = Datos();
+            DatosCalculo& d = datos;
             terraplen ? PonTerraplen(d) : PonZanja(d);
             d.TipoRelleno = relleno;
             d.fi = 30;
@@ -135,9 +135,9 @@ TEST_F(TablasTest, SextaColumnaSoloConRellenoDeUsuario)
             d.gamma = 20;
             std::unique_ptr<VentanaResultados> v;
             if (terraplen)
-                v = std::make_unique<TResultadoTerraplen>();
+                v = std::make_unique<TResultadoTerraplen>(datos);
             else
-                v = std::make_unique<TResultadoZanjas>();
+                v = std::make_unique<TResultadoZanjas>(datos);
             v->show();
             const bool usuario = relleno == DefinidoPorUsuario;
             const int filas = terraplen ? 3 : 11;
@@ -153,17 +153,17 @@ TEST_F(TablasTest, SextaColumnaSoloConRellenoDeUsuario)
 TEST_F(TablasTest, LoQueMuestraLaVentanaEsElContenidoSinVentanas)
 {
     for (const auto pon : {PonZanja, PonTerraplen}) {
-        pon(Datos());
-        Datos().TipoRelleno = DefinidoPorUsuario;
-        Datos().fi = 35;
-        Datos().fi1 = 25;
-        Datos().gamma = 20;
-        const ContenidoTablaResultados contenido = ContenidoResultados(Datos());
+        pon(datos);
+        datos.TipoRelleno = DefinidoPorUsuario;
+        datos.fi = 35;
+        datos.fi1 = 25;
+        datos.gamma = 20;
+        const ContenidoTablaResultados contenido = ContenidoResultados(datos);
         std::unique_ptr<VentanaResultados> v;
         if (contenido.terraplen)
-            v = std::make_unique<TResultadoTerraplen>();
+            v = std::make_unique<TResultadoTerraplen>(datos);
         else
-            v = std::make_unique<TResultadoZanjas>();
+            v = std::make_unique<TResultadoZanjas>(datos);
         v->show();
         std::set<std::string> visibles;
         for (const QLabel* l : v->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
@@ -184,10 +184,10 @@ TEST_F(TablasTest, LoQueMuestraLaVentanaEsElContenidoSinVentanas)
 
 TEST_F(TablasTest, ZoomDeZanja)
 {
-    PonZanja(Datos());
-    Datos().De = 0.8;
-    Datos().hr = 0.8;
-    TResultadoZanjas v;
+    PonZanja(datos);
+    datos.De = 0.8;
+    datos.hr = 0.8;
+    TResultadoZanjas v(datos);
     v.show();
     EXPECT_FALSE(v.Panel1->isVisible());
 
@@ -228,12 +228,12 @@ TEST_F(TablasTest, ZoomDeZanja)
 
 TEST_F(TablasTest, ZoomDeTerraplen)
 {
-    PonTerraplen(Datos());
-    Datos().De = 1.2;
-    Datos().Di = 1.0;
-    Datos().n = 0.5;
-    Datos().TipoBase = Roca;
-    TResultadoTerraplen v;
+    PonTerraplen(datos);
+    datos.De = 1.2;
+    datos.Di = 1.0;
+    datos.n = 0.5;
+    datos.TipoBase = Roca;
+    TResultadoTerraplen v(datos);
     v.show();
     EXPECT_FALSE(v.Panel->isVisible());
     QTest::mouseClick(v.Icono(2), Qt::LeftButton);
@@ -254,8 +254,8 @@ TEST_F(TablasTest, ZoomDeTerraplen)
 
 TEST_F(TablasTest, AyudaYCancelar)
 {
-    PonZanja(Datos());
-    TResultadoTerraplen v;
+    PonZanja(datos);
+    TResultadoTerraplen v(datos);
     v.show();
     QTest::mouseClick(v.HelpBtn, Qt::LeftButton);
     ASSERT_EQ(interaccion.De("MuestraAyuda").size(), 1u);
@@ -297,8 +297,8 @@ QString TextosDe(const Pagina& p)
 
 TEST_F(TablasTest, EnPapelLasCeldasLlevanRecuadroYLosEncabezadosNo)
 {
-    PonZanja(Datos());
-    TResultadoZanjas v;
+    PonZanja(datos);
+    TResultadoZanjas v(datos);
     v.show();
     QTest::mouseClick(v.Icono(2), Qt::LeftButton);
     LienzoFijo lienzo;
@@ -358,8 +358,8 @@ protected:
 
 TEST_F(ImpresionPdf, TablaDeZanja)
 {
-    PonZanja(Datos());
-    TResultadoZanjas v;
+    PonZanja(datos);
+    TResultadoZanjas v(datos);
     v.show();
     QTest::mouseClick(v.Icono(1), Qt::LeftButton);
     QTest::mouseClick(v.BImprimir, Qt::LeftButton);
@@ -387,8 +387,8 @@ TEST_F(ImpresionPdf, TablaDeZanja)
 
 TEST_F(ImpresionPdf, TablaDeTerraplen)
 {
-    PonTerraplen(Datos());
-    TResultadoTerraplen v;
+    PonTerraplen(datos);
+    TResultadoTerraplen v(datos);
     v.show();
     QTest::mouseClick(v.Icono(3), Qt::LeftButton);
     QTest::mouseClick(v.BImprimir, Qt::LeftButton);

@@ -2,11 +2,10 @@
 
 #include "project/texto_visible.h"
 
-#include <array>
 #include <charconv>
 #include <cstdio>
 
-void EscritorJson::Clave(std::string_view clave)
+void EscritorJson::Clave(const std::string& clave)
 {
     Separa();
     Cadena(clave);
@@ -14,7 +13,7 @@ void EscritorJson::Clave(std::string_view clave)
     trasClave_ = true;
 }
 
-void EscritorJson::Texto(std::string_view s)
+void EscritorJson::Texto(const std::string& s)
 {
     AntesDeValor();
     Cadena(s);
@@ -99,24 +98,28 @@ namespace {
 
 // Los bytes que van tal cual en una cadena JSON: los ASCII visibles y el blanco,
 // menos las comillas y la barra inversa.
-constexpr std::array<bool, 256> TalCual = [] {
-    std::array<bool, 256> t{};
-    for (std::size_t c = 0x20; c < 0x7f; ++c)
-        t[c] = c != '"' && c != '\\';
+struct TablaTalCual {
+    bool byte[256];
+};
+
+constexpr TablaTalCual TalCual = [] {
+    TablaTalCual t{};
+    for (unsigned c = 0x20; c < 0x7f; ++c)
+        t.byte[c] = c != '"' && c != '\\';
     return t;
 }();
 
 } // namespace
 
-void EscritorJson::Cadena(std::string_view s)
+void EscritorJson::Cadena(const std::string& s)
 {
     texto_ += '"';
     for (std::size_t i = 0; i < s.size(); ++i) {
         // Lo que va tal cual, de una vez.
         const std::size_t desde = i;
-        while (i < s.size() && TalCual[static_cast<unsigned char>(s[i])])
+        while (i < s.size() && TalCual.byte[static_cast<unsigned char>(s[i])])
             ++i;
-        texto_.append(s.substr(desde, i - desde));
+        texto_.append(s, desde, i - desde);
         if (i == s.size())
             break;
         const auto c = static_cast<unsigned char>(s[i]);
@@ -151,7 +154,7 @@ void EscritorJson::Cadena(std::string_view s)
                 std::snprintf(u, sizeof u, "\\udc%02x", c);
                 texto_ += u;
             } else {
-                texto_.append(s.substr(i, n)); // UTF-8 tal cual
+                texto_.append(s, i, n); // UTF-8 tal cual
                 i += n - 1;
             }
         }

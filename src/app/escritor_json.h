@@ -4,7 +4,6 @@
 // escapados (los C0, DEL y los C1, U+0080 a U+009F, como \u0080).
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 class EscritorJson {
@@ -14,8 +13,8 @@ public:
     void AbreLista() { Abre('[', false); }
     void CierraLista() { Cierra(']'); }
 
-    void Clave(std::string_view clave);
-    void Texto(std::string_view s);
+    void Clave(const std::string& clave);
+    void Texto(const std::string& s);
     // Un Real48 cabe entero en un double: se escribe con 17 cifras significativas.
     void Numero(long double x);
     void Entero(int n);
@@ -41,7 +40,7 @@ private:
     void Separa();
     void AntesDeValor();
     void NuevaLinea();
-    void Cadena(std::string_view s);
+    void Cadena(const std::string& s);
 
     std::string texto_;
     std::vector<Nivel> niveles_;

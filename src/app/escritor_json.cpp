@@ -94,30 +94,14 @@ void EscritorJson::NuevaLinea()
     texto_.append(2 * niveles_.size(), ' ');
 }
 
-namespace {
-
-// Los bytes que van tal cual en una cadena JSON: los ASCII visibles y el blanco,
-// menos las comillas y la barra inversa.
-struct TablaTalCual {
-    bool byte[256];
-};
-
-constexpr TablaTalCual TalCual = [] {
-    TablaTalCual t{};
-    for (unsigned c = 0x20; c < 0x7f; ++c)
-        t.byte[c] = c != '"' && c != '\\';
-    return t;
-}();
-
-} // namespace
-
 void EscritorJson::Cadena(const std::string& s)
 {
     texto_ += '"';
     for (std::size_t i = 0; i < s.size(); ++i) {
         // Lo que va tal cual, de una vez.
         const std::size_t desde = i;
-        while (i < s.size() && TalCual.byte[static_cast<unsigned char>(s[i])])
+        while (i < s.size() && static_cast<unsigned char>(s[i]) >= 0x20 &&
+               static_cast<unsigned char>(s[i]) < 0x7f && s[i] != '"' && s[i] != '\\')
             ++i;
         texto_.append(s, desde, i - desde);
         if (i == s.size())

@@ -143,14 +143,14 @@ int EjecutaLineaOrdenes(const QStringList& argumentos, std::ostream& salida, std
 
 int EjecutaLineaOrdenes(int argc, char** argv, std::ostream& salida, std::ostream& errores)
 {
-    const std::vector<std::string> argumentos = ArgumentosLote(argc, argv);
+    const QStringList argumentos = ArgumentosDeBytes(argc, argv); // vuelven a sus bytes
     // La aplicación no ve los argumentos: no toma ninguno por suyo.
     int uno = 1;
     char* programa[] = {argv[0], nullptr};
-    if (PideVentanas(argumentos)) {
+    if (PideVentanas(ArgumentosLote(argc, argv))) {
         Aplicacion app(uno, programa);
-        return EjecutaLineaOrdenesCon(argumentos, salida, errores, &VentanasDelPrograma());
+        return EjecutaLineaOrdenes(argumentos, salida, errores);
     }
     QCoreApplication app(uno, programa);
-    return EjecutaLineaOrdenesCon(argumentos, salida, errores, &VentanasDelPrograma());
+    return EjecutaLineaOrdenes(argumentos, salida, errores);
 }

@@ -39,20 +39,6 @@ public:
         std::fprintf(stderr, "Error de lectura: %s\n", texto.c_str());
         return ResultadoCancelar;
     }
-    std::optional<std::string> DialogoAbrir(const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<std::string> DialogoGuardar(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> DialogoGuardarConExtension(const std::string&,
-                                                          const std::string&) override
-    {
-        return std::nullopt;
-    }
-    bool DialogoImprimir(QPrinter&) override { return false; }
-    bool HayImpresoras() override { return false; }
-    bool ConfiguraImpresora(QPrinter&) override { return false; }
-    void MuestraAyuda(int) override {}
 };
 
 constexpr const char* Formas[] = {"cortas", "vacias", "largas"};

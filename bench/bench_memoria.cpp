@@ -161,14 +161,6 @@ int main(int argc, char** argv)
         }
         void ErrorEstandar(const std::string&) override {}
         int DialogoError(const std::string&, bool) override { return ResultadoOk; }
-        std::optional<std::string> DialogoAbrir(const std::string&, const std::string&) override
-        {
-            return {};
-        }
-        std::optional<std::string> DialogoGuardar(const std::string&) override { return {}; }
-        bool DialogoImprimir(QPrinter&) override { return false; }
-        bool ConfiguraImpresora(QPrinter&) override { return false; }
-        void MuestraAyuda(int) override {}
     } sinPersona;
     PonInteraccion(&sinPersona);
     benchmark::Initialize(&argc, argv);

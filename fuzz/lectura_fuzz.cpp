@@ -83,19 +83,6 @@ public:
     }
     void ErrorEstandar(const std::string&) override { Falla(); }
     int DialogoError(const std::string&, bool) override { return Falla(); }
-    std::optional<std::string> DialogoAbrir(const std::string&, const std::string&) override
-    {
-        Falla();
-        return {};
-    }
-    std::optional<std::string> DialogoGuardar(const std::string&) override
-    {
-        Falla();
-        return {};
-    }
-    bool DialogoImprimir(QPrinter&) override { return Falla() != 0; }
-    bool ConfiguraImpresora(QPrinter&) override { return Falla() != 0; }
-    void MuestraAyuda(int) override { Falla(); }
 
 private:
     static int Falla()

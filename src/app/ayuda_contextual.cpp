@@ -1,7 +1,7 @@
 #include "app/ayuda_contextual.h"
 #include "ui/comun/contexto_ayuda.h"
 
-#include "project/interaccion.h"
+#include "ui/comun/interaccion_ventanas.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -32,7 +32,7 @@ protected:
                     break;
             const int c = *contexto;
             QMetaObject::invokeMethod(
-                qApp, [c] { Dialogos().MuestraAyuda(c); }, Qt::QueuedConnection);
+                qApp, [c] { DialogosVentanas().MuestraAyuda(c); }, Qt::QueuedConnection);
         }
         return true;
     }

@@ -4,6 +4,6 @@
 // Si ningún elemento tiene contexto, F1 no hace nada.
 
 // Instala en la aplicación el filtro que atiende F1 (una sola vez aunque se
-// llame más). El tema se pide a Dialogos().MuestraAyuda después de cerrar los
+// llame más). El tema se pide a DialogosVentanas().MuestraAyuda después de cerrar los
 // menús desplegados, cuando el bucle de eventos vuelve a estar libre.
 void InstalaAyudaContextual();

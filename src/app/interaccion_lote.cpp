@@ -29,28 +29,6 @@ int InteraccionLote::DialogoError(const std::string& texto, bool soloCancelar)
     return soloCancelar ? ResultadoCancelar : ResultadoOk;
 }
 
-std::optional<std::string> InteraccionLote::DialogoAbrir(const std::string&, const std::string&)
-{
-    return {};
-}
-
-std::optional<std::string> InteraccionLote::DialogoGuardar(const std::string&)
-{
-    return {};
-}
-
-bool InteraccionLote::DialogoImprimir(QPrinter&)
-{
-    return false;
-}
-
-bool InteraccionLote::ConfiguraImpresora(QPrinter&)
-{
-    return false;
-}
-
-void InteraccionLote::MuestraAyuda(int) {}
-
 std::vector<std::string> InteraccionLote::SacaMensajes()
 {
     return std::exchange(mensajes_, {});

@@ -1,8 +1,9 @@
 #pragma once
-// Interacción sin persona del uso por lotes: contesta Sí u OK a toda pregunta
-// (la de la regla del menor valor incluida), no elige ficheros ni impresoras y
-// anota lo que se habría mostrado. Se instala al crearse y se retira al
-// destruirse.
+// Cajas de mensaje y de error sin persona del uso por lotes: contesta Sí u OK a
+// toda pregunta (la de la regla del menor valor incluida) y anota lo que se
+// habría mostrado. Se instala al crearse y se retira al destruirse. Los
+// diálogos de las ventanas, en el uso por lotes con ventanas, los contesta
+// InteraccionLoteVentanas (interaccion_lote_ventanas.h).
 
 #include "project/interaccion.h"
 
@@ -19,11 +20,6 @@ public:
     int Mensaje(const std::string& texto, const std::string& titulo, int botones) override;
     void ErrorEstandar(const std::string& texto) override;
     int DialogoError(const std::string& texto, bool soloCancelar) override;
-    std::optional<std::string> DialogoAbrir(const std::string&, const std::string&) override;
-    std::optional<std::string> DialogoGuardar(const std::string&) override;
-    bool DialogoImprimir(QPrinter&) override;
-    bool ConfiguraImpresora(QPrinter&) override;
-    void MuestraAyuda(int) override;
 
     // Saca lo anotado desde la última vez: los textos de las cajas de Mensaje,
     // y los de las cajas de error estándar y de error.

@@ -3,6 +3,7 @@
 #include "app/visor_ayuda.h"
 #include "ui/comun/ajustes.h"
 #include "ui/comun/ventanas.h"
+#include "ui/comun/conversiones.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,11 +36,6 @@ namespace {
 QWidget* Dueno()
 {
     return QApplication::activeWindow();
-}
-
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
 }
 
 // Textos de los botones en español aunque falte la traducción de Qt.

@@ -1,14 +1,17 @@
 #pragma once
-// Interacción modal real, con las cajas y diálogos de Qt.
+// Interacción modal real, con las cajas y diálogos de Qt: las cajas de mensaje
+// y de error (project/interaccion.h) y los diálogos de las ventanas
+// (ui/comun/interaccion_ventanas.h). El programa la instala en los dos puntos.
 
 #include "project/interaccion.h"
+#include "ui/comun/interaccion_ventanas.h"
 
 #include <QCoreApplication>
 #include <QString>
 
 class QFileDialog;
 
-class InteraccionQt : public Interaccion {
+class InteraccionQt : public Interaccion, public InteraccionVentanas {
 public:
     int Mensaje(const std::string& texto, const std::string& titulo, int botones) override;
     void ErrorEstandar(const std::string& texto) override;

@@ -3,6 +3,7 @@
 #include "app/aplicacion.h"
 #include "app/argumentos_bytes.h"
 #include "app/argumentos_lote.h"
+#include "app/interaccion_lote_ventanas.h"
 #include "app/linea_ordenes.h"
 #include "app/lote.h"
 #include "app/lote_memoria.h"
@@ -138,6 +139,8 @@ int EjecutaLineaOrdenes(const QStringList& argumentos, std::ostream& salida, std
     std::vector<std::string> bytes;
     for (const QString& a : argumentos)
         bytes.push_back(BytesArgumento(a));
+    // Ningún diálogo de las ventanas espera a una persona.
+    InteraccionLoteVentanas dialogos;
     return EjecutaLineaOrdenesCon(bytes, salida, errores, &VentanasDelPrograma());
 }
 

@@ -34,6 +34,7 @@ int main(int argc, char** argv)
     Aplicacion app(argc, argv);
     InteraccionQt interaccion;
     PonInteraccion(&interaccion);
+    PonInteraccionVentanas(&interaccion);
 
     NombraAplicacion();
     PonFicheroAyuda("tesk.hlp");
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
         ventana.show();
         codigo = app.exec();
     }
+    PonInteraccionVentanas(nullptr);
     PonInteraccion(nullptr);
     return codigo;
 }

@@ -1,54 +1,29 @@
 #pragma once
-// Interacción de pruebas: contesta de una cola preparada y anota cada llamada.
+// Interacción de pruebas de las ventanas: contesta de una cola preparada las
+// cajas de mensaje y de error (MensajesPrueba) y los diálogos de las ventanas,
+// y anota cada llamada en el mismo orden. Se instala en los dos puntos.
 
-#include "project/interaccion.h"
+#include "comun/mensajes_prueba.h"
+#include "ui/comun/interaccion_ventanas.h"
 
 #include <deque>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
-struct LlamadaInteraccion {
-    std::string tipo;        // "Mensaje", "ErrorEstandar", "DialogoError", "DialogoAbrir", ...
-    std::string texto;       // texto mostrado (o filtro de los diálogos de fichero)
-    std::string titulo;      // título (o extensión por defecto)
-    int botones = 0;         // juego de botones; en DialogoError 1 si solo hay Cancelar
-    int contexto = -1;       // MuestraAyuda
-    std::string propuesta{}; // diálogos de fichero: la ruta propuesta (ProponRuta) o vacía
-};
-
-class InteraccionPrueba : public Interaccion {
+class InteraccionPrueba : public MensajesPrueba, public InteraccionVentanas {
 public:
-    std::vector<LlamadaInteraccion> llamadas;
-    std::deque<int> respuestas;                      // para Mensaje y DialogoError
     std::deque<std::optional<std::string>> ficheros; // para DialogoAbrir y DialogoGuardar
     std::deque<bool> impresion;                      // para DialogoImprimir y ConfiguraImpresora
     // Para DialogoCampos: los valores escritos, o nada para Cancelar; con la
     // cola vacía se acepta lo que viene. `formularios` anota lo que se mostró.
     std::deque<std::optional<std::vector<std::string>>> campos;
     std::vector<std::vector<CampoFormulario>> formularios;
-    // Respuesta cuando la cola está vacía; std::nullopt hace fallar la prueba.
-    std::optional<int> respuestaPorDefecto;
 
-    InteraccionPrueba() { PonInteraccion(this); }
-    ~InteraccionPrueba() override { PonInteraccion(nullptr); }
+    InteraccionPrueba() { PonInteraccionVentanas(this); }
+    ~InteraccionPrueba() override { PonInteraccionVentanas(nullptr); }
 
-    int Mensaje(const std::string& texto, const std::string& titulo, int botones) override
-    {
-        llamadas.push_back({"Mensaje", texto, titulo, botones});
-        return Siguiente();
-    }
-    void ErrorEstandar(const std::string& texto) override
-    {
-        llamadas.push_back({"ErrorEstandar", texto, TituloAplicacion, MensajeOk});
-    }
-    int DialogoError(const std::string& texto, bool soloCancelar) override
-    {
-        llamadas.push_back({"DialogoError", texto, "Error", soloCancelar ? 1 : 0});
-        return Siguiente();
-    }
     std::optional<std::string> DialogoAbrir(const std::string& filtro,
                                             const std::string& extension) override
     {
@@ -113,32 +88,10 @@ public:
         llamadas.push_back(l);
     }
 
-    // Llamadas de un tipo, en orden.
-    std::vector<LlamadaInteraccion> De(const std::string& tipo) const
-    {
-        std::vector<LlamadaInteraccion> r;
-        for (const auto& l : llamadas)
-            if (l.tipo == tipo)
-                r.push_back(l);
-        return r;
-    }
-
 private:
     std::string propuesta_;
     std::string Propuesta() { return std::exchange(propuesta_, std::string()); }
 
-    int Siguiente()
-    {
-        if (respuestas.empty()) {
-            if (respuestaPorDefecto)
-                return *respuestaPorDefecto;
-            throw std::logic_error("InteraccionPrueba: no hay respuesta preparada para " +
-                                   llamadas.back().tipo + ": " + llamadas.back().texto);
-        }
-        const int r = respuestas.front();
-        respuestas.pop_front();
-        return r;
-    }
     std::optional<std::string> SiguienteFichero()
     {
         if (ficheros.empty())

@@ -354,7 +354,7 @@ TEST(TablaDiametros, LaCeldaMarcadaEsLaDelInformeEnCadaFicheroDeEjemplo)
           "project/datos/registro_pequeno.txt"}) {
         DatosCalculo d;
         VentanaFicheroPrueba ventana(d);
-        InteraccionPrueba dialogos;
+        MensajesPrueba dialogos;
         dialogos.respuestaPorDefecto = ResultadoOk;
         ASSERT_EQ(LeeDatos(d, ventana, RutaFixture(nombre)), ResultadoFichero::Correcto) << nombre;
         if (EspesorMinimo(d.Di) == 0)

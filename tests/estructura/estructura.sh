@@ -5,6 +5,9 @@
 #    cabeceras se incluyen por su camino desde src ("engine/cargas.h") y cada capa
 #    solo ve las suyas y las de debajo; un camino relativo saltaría esa pared;
 #  - src/engine no incluye nada de Qt: el motor es C++ puro;
+#  - las cabeceras de src/project no incluyen ni nombran nada de Qt (tipos,
+#    macros ni cabeceras; los comentarios no cuentan): el proyecto usa Qt Core
+#    solo por dentro, y las capas de encima no lo ven a través de él.
 #  - el registro del programa, Datos(), solo se declara en src/app: las capas de
 #    debajo trabajan sobre el registro que se les da.
 # Sale con 1 y la lista de líneas si algo falla.
@@ -32,6 +35,20 @@ if [ -d src/engine ]; then
         '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q[A-Za-z]|q[a-z0-9_]+\.h[>"])' || true)
     if [ -n "$qt" ]; then
         echo "Cabecera de Qt en src/engine (el motor es C++ puro):" >&2
+        echo "$qt" >&2
+        fallos=1
+    fi
+fi
+
+if [ -d src/project ]; then
+    qt=$(find src/project \( -name '*.h' -o -name '*.hpp' \) -type f -print0 | xargs -0 -r awk '
+        { l = $0; sub(/\/\/.*/, "", l) }
+        l ~ /^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q[A-Za-z]|q[a-z0-9_]+\.h[>"])/ ||
+        l ~ /(^|[^A-Za-z0-9_])(Q[A-Z][A-Za-z0-9_]*|Q_[A-Z_]+|qu?int(8|16|32|64)|qreal|qsizetype)([^A-Za-z0-9_]|$)/ {
+            print FILENAME ":" FNR ":" $0
+        }' || true)
+    if [ -n "$qt" ]; then
+        echo "Qt en una cabecera de src/project (el proyecto usa Qt Core solo por dentro):" >&2
         echo "$qt" >&2
         fallos=1
     fi

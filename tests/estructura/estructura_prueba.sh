@@ -8,12 +8,17 @@ trap 'rm -rf "$tmp"' EXIT
 
 arbol() { # escribe un árbol limpio en $tmp/a
     rm -rf "$tmp/a"
-    mkdir -p "$tmp/a/src/engine" "$tmp/a/src/ui/main" "$tmp/a/src/app" "$tmp/a/tests/engine" \
-        "$tmp/a/bench" "$tmp/a/fuzz"
+    mkdir -p "$tmp/a/src/engine" "$tmp/a/src/project" "$tmp/a/src/ui/main" "$tmp/a/src/app" \
+        "$tmp/a/tests/engine" "$tmp/a/bench" "$tmp/a/fuzz"
     printf '#include "engine/cargas.h"\n#include <cmath>\n// #include "../ui/main/x.h"\n' \
         >"$tmp/a/src/engine/cargas.cpp"
     printf '#include <QWidget>\n#include "engine/cargas.h"\n' >"$tmp/a/src/ui/main/v.cpp"
     printf '#include <gtest/gtest.h>\n' >"$tmp/a/tests/engine/t.cpp"
+    # Qt Core por dentro del proyecto, y nombrado en comentarios de sus cabeceras.
+    printf '#pragma once\n// Sin QPrinter ni QString: Qt Core va por dentro.\nint qTotal;\n' \
+        >"$tmp/a/src/project/interaccion.h"
+    printf '#include "project/interaccion.h"\n#include <QString>\nQString s;\n' \
+        >"$tmp/a/src/project/interaccion.cpp"
     printf 'DatosCalculo& Datos();\n' >"$tmp/a/src/app/registro_programa.h"
     printf 'void Muestra(DatosCalculo& datos);\nDatosCalculo& Datos(int i);\n' \
         >"$tmp/a/src/ui/main/m.h"
@@ -42,6 +47,11 @@ planta src/engine/cargas.cpp '#include <QString>'
 planta src/engine/cargas.cpp '#include <QtCore/QString>'
 planta src/engine/cargas.cpp '#include "qglobal.h"'
 planta src/engine/nuevo.h '#include <QList>'
+planta src/project/interaccion.h 'class QPrinter;'
+planta src/project/interaccion.h 'bool Imprime(QPrinter& impresora); // la impresora'
+planta src/project/interaccion.h '#include <QString>'
+planta src/project/nuevo.h '#include "qglobal.h"'
+planta src/project/nuevo.h 'qint64 Tamano();'
 planta src/ui/main/m.h 'DatosCalculo& Datos();'
 planta src/engine/datos.h 'DatosCalculo &Datos( );'
 echo "estructura.sh falla con cada inclusión plantada"

@@ -1,7 +1,7 @@
 #pragma once
 // Ventana principal de pruebas para el fichero de datos, y utilidades de ficheros.
 
-#include "comun/interaccion_prueba.h"
+#include "comun/mensajes_prueba.h"
 #include "project/fichero_datos.h"
 
 #include <gtest/gtest.h>
@@ -170,7 +170,7 @@ class FicheroDatos : public ::testing::Test {
 protected:
     DatosCalculo d;
     VentanaFicheroPrueba ventana{d};
-    InteraccionPrueba dialogos;
+    MensajesPrueba dialogos;
     CarpetaTemporal carpeta;
 
     // Escribe el fichero con las líneas dadas y lo lee.

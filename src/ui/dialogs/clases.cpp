@@ -1,6 +1,7 @@
 #include "ui/dialogs/clases.h"
 
 #include "ui/dialogs/comun_dialogos.h"
+#include "ui/comun/conversiones.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -13,11 +14,6 @@ namespace {
 
 constexpr int ContextoBotonAyuda = 42;
 const QColor Gris(128, 128, 128);
-
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 // Cabecera centrada, partida en líneas si no cabe en el ancho.
 QLabel* Cabecera(QWidget* padre, const QString& texto, const QRect& r)

@@ -3,6 +3,7 @@
 #include "project/formato.h"
 #include "ui/comun/campo_numerico.h"
 #include "ui/dialogs/comun_dialogos.h"
+#include "ui/comun/conversiones.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -19,11 +20,6 @@ constexpr int ContextoBotonAyuda = 41;
 const QColor Gris(128, 128, 128);
 const QColor Amarillo(255, 255, 0);
 const QColor FondoFactor(0, 0, 128);
-
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 // Posición del dibujo dentro de su marco.
 constexpr int DibujoX = 6;

@@ -1,6 +1,6 @@
 #include "ui/dialogs/comun_dialogos.h"
 
-#include "project/interaccion.h"
+#include "ui/comun/interaccion_ventanas.h"
 #include "ui/comun/contexto_ayuda.h"
 
 #include <QFile>
@@ -53,7 +53,7 @@ QPushButton* BotonAyuda(QWidget* padre, int contexto)
     QPushButton* b = Boton(padre, "&Ayuda", ":/imagenes/botones/Ayuda.svg");
     PonContextoAyuda(b, contexto);
     QObject::connect(b, &QPushButton::clicked, b,
-                     [contexto] { Dialogos().MuestraAyuda(contexto); });
+                     [contexto] { DialogosVentanas().MuestraAyuda(contexto); });
     return b;
 }
 

@@ -4,6 +4,7 @@
 #include "ui/comun/campo_numerico.h"
 #include "ui/dialogs/comun_dialogos.h"
 #include "engine/espesor_cama.h"
+#include "ui/comun/conversiones.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -20,11 +21,6 @@ namespace {
 const QColor Verdeazulado(0, 128, 128);
 const QColor Rojo(Qt::red);
 constexpr int ContextoBotonAyuda = 51;
-
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 QLineEdit* CampoEn(QWidget* padre, int x, int y, int ancho, const char* nombre)
 {

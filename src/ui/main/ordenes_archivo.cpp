@@ -1,6 +1,7 @@
 #include "ui/main/ordenes_archivo.h"
 
 #include "project/interaccion.h"
+#include "ui/comun/interaccion_ventanas.h"
 #include "project/ruta_propuesta.h"
 #include "ui/main/ficheros_recientes.h"
 #include "ui/printing/impresion.h"
@@ -50,9 +51,9 @@ std::optional<ResultadoFichero> AbreFicheroDatos(DatosCalculo& d, VentanaFichero
 {
     if (d.Modificado && !Confirma(PreguntaAbrir))
         return std::nullopt;
-    Dialogos().ProponRuta(CarpetaPropuesta(d.NombreFichero));
+    DialogosVentanas().ProponRuta(CarpetaPropuesta(d.NombreFichero));
     const auto ruta =
-        Confirmada(Dialogos().DialogoAbrir(FiltroFicheroDatos, ExtensionFicheroDatos));
+        Confirmada(DialogosVentanas().DialogoAbrir(FiltroFicheroDatos, ExtensionFicheroDatos));
     if (!ruta)
         return std::nullopt;
     return Recuerda(LeeDatos(d, ventana, *ruta), *ruta);
@@ -89,8 +90,8 @@ std::optional<ResultadoFichero> GuardaFicheroDatos(DatosCalculo& d, VentanaFiche
 
 std::optional<ResultadoFichero> GuardaFicheroDatosComo(DatosCalculo& d, VentanaFichero& ventana)
 {
-    Dialogos().ProponRuta(d.NombreFichero);
-    const auto ruta = Confirmada(Dialogos().DialogoGuardar(FiltroFicheroDatos));
+    DialogosVentanas().ProponRuta(d.NombreFichero);
+    const auto ruta = Confirmada(DialogosVentanas().DialogoGuardar(FiltroFicheroDatos));
     if (!ruta)
         return std::nullopt;
     return Recuerda(GuardaDatos(d, ventana, *ruta), *ruta);
@@ -117,5 +118,5 @@ bool LimpiaDatos(DatosCalculo& d, VentanaFichero& ventana)
 
 bool EspecificaImpresora()
 {
-    return Dialogos().ConfiguraImpresora(ImpresoraCompartida());
+    return DialogosVentanas().ConfiguraImpresora(ImpresoraCompartida());
 }

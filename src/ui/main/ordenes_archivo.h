@@ -2,7 +2,7 @@
 // Órdenes del menú "&Archivo" de la ventana principal: abrir, guardar, guardar
 // como, limpiar los datos y especificar la impresora. Trabajan sobre el registro
 // y lo que el fichero de datos necesita de la ventana; toda pregunta y todo
-// diálogo pasan por Dialogos().
+// diálogo pasan por Dialogos() y DialogosVentanas().
 
 #include "project/datos_calculo.h"
 #include "project/fichero_datos.h"

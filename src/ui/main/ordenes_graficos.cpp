@@ -2,6 +2,7 @@
 
 #include "project/datos_calculo.h"
 #include "project/interaccion.h"
+#include "ui/comun/interaccion_ventanas.h"
 #include "project/ruta_propuesta.h"
 #include "ui/comun/contexto_ayuda.h"
 #include "ui/main/modelo_principal.h"
@@ -32,7 +33,7 @@ std::optional<DocumentoMemoria> PideDocumentoMemoria()
     const std::vector<std::string> valores = CamposDocumento(documento);
     for (std::size_t i = 0; i < valores.size(); ++i)
         campos.push_back({NombresCamposDocumento()[i], valores[i]});
-    if (!Dialogos().DialogoCampos(TituloDocumentoMemoria, campos))
+    if (!DialogosVentanas().DialogoCampos(TituloDocumentoMemoria, campos))
         return std::nullopt;
     std::vector<std::string> escritos;
     for (const CampoFormulario& c : campos)
@@ -48,9 +49,9 @@ std::optional<std::string> EjecutaMemoriaPdf(TForm1& ventana)
     if (!documento)
         return std::nullopt;
     DatosCalculo& d = ventana.Modelo().Registro();
-    Dialogos().ProponRuta(RutaPropuesta(d.NombreFichero, "-memoria.pdf"));
+    DialogosVentanas().ProponRuta(RutaPropuesta(d.NombreFichero, "-memoria.pdf"));
     std::optional<std::string> ruta =
-        Dialogos().DialogoGuardarConExtension(FiltroMemoriaPdf, ExtensionMemoriaPdf);
+        DialogosVentanas().DialogoGuardarConExtension(FiltroMemoriaPdf, ExtensionMemoriaPdf);
     if (!ruta || ruta->empty())
         return std::nullopt;
     if (QFileInfo(QString::fromStdString(*ruta)).suffix().isEmpty())
@@ -71,7 +72,7 @@ std::optional<std::string> EjecutaMemoriaPdf(TForm1& ventana)
         Mensaje(TextoFalloMemoriaPdf + *ruta + ": " + *fallo, TituloAtencion, MensajeOk);
         return std::nullopt;
     }
-    Dialogos().OfreceAbrirPdf(*ruta);
+    DialogosVentanas().OfreceAbrirPdf(*ruta);
     return ruta;
 }
 

@@ -1,6 +1,6 @@
 #include "ui/main/ventana_principal.h"
 
-#include "project/interaccion.h"
+#include "ui/comun/interaccion_ventanas.h"
 #include "ui/comun/ventanas.h"
 #include "ui/main/avisos.h"
 #include "ui/main/cuadro_texto.h"
@@ -15,6 +15,7 @@
 #include "ui/main/ordenes_graficos.h"
 #include "ui/main/orden_tabla_diametros.h"
 #include "ui/main/orden_tramos.h"
+#include "ui/comun/conversiones.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -34,11 +35,6 @@
 #include <QTimer>
 
 namespace {
-
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 constexpr AreaTexto Areas[] = {AreaTexto::Obra, AreaTexto::Seccion, AreaTexto::Cliente};
 
@@ -173,8 +169,9 @@ void TForm1::UneMenus()
     connect(Imprimir1, &QAction::triggered, this, [] { EspecificaImpresora(); });
     connect(Salir1, &QAction::triggered, this, &QWidget::close);
     connect(Archivo1, &QMenu::aboutToShow, this, [this] { ActualizaRecientes(); });
-    connect(Ayuda1, &QAction::triggered, this, [] { Dialogos().MuestraAyuda(0); });
-    connect(MemoriadeClculo1, &QAction::triggered, this, [] { Dialogos().MuestraAyuda(33); });
+    connect(Ayuda1, &QAction::triggered, this, [] { DialogosVentanas().MuestraAyuda(0); });
+    connect(MemoriadeClculo1, &QAction::triggered, this,
+            [] { DialogosVentanas().MuestraAyuda(33); });
     ConectaDialogos(*Button1, *Button2, d, modelo_, this);
     // Los diálogos guardan en el registro algo más que lo que escriben en los
     // campos (la clase de apoyo, el talud): al cerrarse, la línea se rehace.

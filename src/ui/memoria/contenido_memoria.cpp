@@ -12,6 +12,7 @@
 #include "project/formato.h"
 #include "project/interaccion.h"
 #include "ui/dialogs/apoyo_zanja.h"
+#include "ui/comun/conversiones.h"
 
 #include <charconv>
 #include <cmath>
@@ -19,11 +20,6 @@
 #include <string_view>
 
 namespace {
-
-std::string F(long double x)
-{
-    return FormatoReal(x);
-}
 
 long double Lee(const std::string& s)
 {

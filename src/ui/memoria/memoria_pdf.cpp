@@ -6,6 +6,7 @@
 #include "ui/printing/identificacion_pagina.h"
 #include "ui/printing/pdf_seguro.h"
 #include "ui/results/graficos_carga.h"
+#include "ui/comun/conversiones.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -22,11 +23,6 @@
 #include <vector>
 
 namespace {
-
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 QColor Color(const ColorRgb& c)
 {

@@ -1,6 +1,7 @@
 #include "ui/printing/identificacion_pagina.h"
 
 #include "project/formato.h"
+#include "ui/comun/conversiones.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -13,11 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 // Nombre de la instalación como lo escribe la memoria.
 QString NombreInstalacion(std::uint8_t tipo)

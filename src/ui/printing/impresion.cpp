@@ -2,6 +2,7 @@
 
 #include "project/datos_calculo.h"
 #include "project/interaccion.h"
+#include "ui/comun/interaccion_ventanas.h"
 #include "project/ruta_propuesta.h"
 #include "ui/comun/imagen_vectorial.h"
 #include "ui/comun/ventanas.h"
@@ -585,8 +586,8 @@ void ImprimeEnPdf(const std::vector<QWidget*>& ventanas, bool numera,
         return;
     // El diálogo añade la extensión a un nombre escrito sin ella antes de
     // preguntar si se sustituye el fichero que ya hubiera con ese nombre.
-    Dialogos().ProponRuta(RutaPropuesta(d.NombreFichero, std::string(".") + ExtensionPdf));
-    const auto ruta = Dialogos().DialogoGuardarConExtension(FiltroPdf, ExtensionPdf);
+    DialogosVentanas().ProponRuta(RutaPropuesta(d.NombreFichero, std::string(".") + ExtensionPdf));
+    const auto ruta = DialogosVentanas().DialogoGuardarConExtension(FiltroPdf, ExtensionPdf);
     if (!ruta)
         return;
     const QString fichero = QString::fromStdString(*ruta);
@@ -594,7 +595,7 @@ void ImprimeEnPdf(const std::vector<QWidget*>& ventanas, bool numera,
     PreparaImpresoraPdf(pdf, fichero, orientacion);
     SalidaImpresora salida(pdf);
     if (ImprimeTrabajo(ventanas, numera, salida) == ResultadoImpresion::Impresa)
-        Dialogos().OfreceAbrirPdf(*ruta);
+        DialogosVentanas().OfreceAbrirPdf(*ruta);
 }
 
 void Copias(const std::vector<QWidget*>& ventanas, bool numera,
@@ -609,11 +610,11 @@ void Copias(const std::vector<QWidget*>& ventanas, bool numera,
     // Sin impresoras instaladas se ofrece un PDF, salvo que en "&Especificar
     // impresora" ya se haya elegido imprimir en un fichero: entonces el diálogo
     // de imprimir lo ofrece, como con cualquier impresora.
-    if (!Dialogos().HayImpresoras() && impresora.outputFileName().isEmpty()) {
+    if (!DialogosVentanas().HayImpresoras() && impresora.outputFileName().isEmpty()) {
         ImprimeEnPdf(ventanas, numera, orientacionPdf, d);
         return;
     }
-    if (!Dialogos().DialogoImprimir(impresora))
+    if (!DialogosVentanas().DialogoImprimir(impresora))
         return;
 
     // Cada copia es un trabajo propio de una sola copia; el número elegido se
@@ -634,7 +635,7 @@ void Copias(const std::vector<QWidget*>& ventanas, bool numera,
     // Impresa en un fichero PDF (la impresora elegida escribe a un fichero).
     if (resultado == ResultadoImpresion::Impresa &&
         impresora.outputFormat() == QPrinter::PdfFormat && !impresora.outputFileName().isEmpty())
-        Dialogos().OfreceAbrirPdf(impresora.outputFileName().toStdString());
+        DialogosVentanas().OfreceAbrirPdf(impresora.outputFileName().toStdString());
 }
 
 } // namespace

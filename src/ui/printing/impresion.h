@@ -14,7 +14,7 @@
 //   BImprimirClick: ocultar "Imprimir", mostrar "Parar...", ImprimeCopias(*this, registro),
 //                   ocultar "Parar...", mostrar "Imprimir".
 //   BAbortarClick:  ParaImpresion(), ocultar "Parar...", mostrar "Imprimir".
-//   "&Especificar impresora": Dialogos().ConfiguraImpresora(ImpresoraCompartida()).
+//   "&Especificar impresora": DialogosVentanas().ConfiguraImpresora(ImpresoraCompartida()).
 //
 // Qué controles salen en el papel
 // -------------------------------
@@ -173,12 +173,12 @@ enum class ResultadoImpresion { Impresa, Cancelada, Fallida };
 void PreparaImpresoraPdf(QPrinter& impresora, const QString& fichero,
                          QPageLayout::Orientation orientacion = QPageLayout::Portrait);
 
-// Sin impresoras (Dialogos().HayImpresoras()) y sin un fichero de salida ya
+// Sin impresoras (DialogosVentanas().HayImpresoras()) y sin un fichero de salida ya
 // elegido en ImpresoraCompartida(), TextoSinImpresora y, si se acepta, la
 // ventana impresa una vez en el PDF elegido (A4, como la impresora; un nombre
 // sin extensión recibe ".pdf"; se propone el del fichero de datos del registro
 // de la ventana, `d`, con esa extensión). Si no, pide impresora y número de
-// copias con Dialogos().DialogoImprimir sobre
+// copias con DialogosVentanas().DialogoImprimir sobre
 // ImpresoraCompartida() y, si no se cancela, imprime la ventana una vez por
 // copia, cada copia un trabajo propio. "Parar..." (ParaImpresion) anula el
 // trabajo en curso y las copias que faltan. Mientras dura, una segunda llamada

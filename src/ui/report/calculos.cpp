@@ -1,8 +1,10 @@
 #include "ui/report/calculos.h"
 
 #include "ui/comun/ventanas.h"
+#include "ui/comun/conversiones.h"
 
 #include "project/interaccion.h"
+#include "ui/comun/interaccion_ventanas.h"
 #include "project/real48.h"
 #include "ui/comun/imagen_vectorial.h"
 #include "ui/printing/impresion.h"
@@ -26,11 +28,6 @@ constexpr int AltoVentana = 449;
 
 // Contexto de ayuda de la memoria de cálculo.
 constexpr int ContextoAyuda = 23;
-
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 // Etiqueta que, al repartir su texto en líneas, no separa un número de su
 // unidad (como el papel, ui/printing/impresion.h); su texto sigue siendo el de
@@ -262,7 +259,8 @@ void TCalculos::CreaControles()
     connect(BImprimir, &QPushButton::clicked, this, &TCalculos::BImprimirClick);
     connect(BAbortar, &QPushButton::clicked, this, &TCalculos::BAbortarClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, [] { Dialogos().MuestraAyuda(ContextoAyuda); });
+    connect(HelpBtn, &QPushButton::clicked, this,
+            [] { DialogosVentanas().MuestraAyuda(ContextoAyuda); });
 }
 
 void TCalculos::AlMostrarse()

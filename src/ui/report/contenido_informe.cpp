@@ -5,15 +5,11 @@
 #include "project/formato.h"
 #include "project/interaccion.h"
 #include "engine/espesor_cama.h"
+#include "ui/comun/conversiones.h"
 
 #include <stdexcept>
 
 namespace {
-
-std::string F(long double x)
-{
-    return FormatoReal(x);
-}
 
 bool EsClaseTerraplen(std::uint8_t apoyo)
 {

@@ -3,9 +3,11 @@
 #include "engine/exporta_tramos.h"
 #include "project/escritura.h"
 #include "project/interaccion.h"
+#include "ui/comun/interaccion_ventanas.h"
 #include "project/libro_xlsx.h"
 #include "project/tabla_csv.h"
 #include "ui/results/paginas_tramos.h"
+#include "ui/comun/conversiones.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -24,11 +26,6 @@
 #include <algorithm>
 
 namespace {
-
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 constexpr int ColumnasEntrada = static_cast<int>(ColumnasTramo.size());
 constexpr std::array<const char*, ColumnasTramo.size()> EncabezadosEntrada = {
@@ -335,7 +332,7 @@ void TCalculoTramos::BAbrirClick()
     if (!std::all_of(actuales.begin(), actuales.end(), FilaVacia) &&
         Mensaje(TextoSustituirTramos, TituloVentanaTramos, MensajeOkCancelar) != ResultadoOk)
         return;
-    const auto ruta = Dialogos().DialogoAbrir(FiltroTramos, "csv");
+    const auto ruta = DialogosVentanas().DialogoAbrir(FiltroTramos, "csv");
     if (!ruta)
         return;
     const TablaCsv t = LeeFicheroCsv(*ruta);
@@ -382,7 +379,7 @@ void TCalculoTramos::BQuitarClick()
 
 void TCalculoTramos::BExportarClick()
 {
-    const auto ruta = Dialogos().DialogoGuardarConExtension(FiltroExportarTramos, "xlsx");
+    const auto ruta = DialogosVentanas().DialogoGuardarConExtension(FiltroExportarTramos, "xlsx");
     if (!ruta)
         return;
     const CalculoTablaTramos& c = modelo_->Calculo();

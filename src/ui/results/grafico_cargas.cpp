@@ -2,6 +2,7 @@
 
 #include "project/formato.h"
 #include "ui/comun/contexto_ayuda.h"
+#include "ui/comun/interaccion_ventanas.h"
 #include "ui/comun/ventanas.h"
 #include "ui/printing/identificacion_pagina.h"
 #include "ui/printing/impresion.h"
@@ -161,7 +162,7 @@ TGraficoCargas::TGraficoCargas(const DatosCalculo& datos, QWidget* padre)
     HelpBtn = Boton(this, "HelpBtn", "&Ayuda", ":/imagenes/botones/Ayuda.svg", QRect(0, 0, 81, 25));
     PonContextoAyuda(this, ContextoAyudaGrafico);
     connect(HelpBtn, &QPushButton::clicked, this,
-            [] { Dialogos().MuestraAyuda(ContextoAyudaGrafico); });
+            [] { DialogosVentanas().MuestraAyuda(ContextoAyudaGrafico); });
     connect(BImprimir, &QPushButton::clicked, this, &TGraficoCargas::BImprimirClick);
     connect(BAbortar, &QPushButton::clicked, this, &TGraficoCargas::BAbortarClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -5,6 +5,7 @@
 #include "engine/validez_clase.h"
 #include "project/formato.h"
 #include "ui/comun/ventanas.h"
+#include "ui/comun/conversiones.h"
 
 #include <QAreaSeries>
 #include <QCoreApplication>
@@ -32,11 +33,6 @@ constexpr ColorRgb Azul{0, 70, 200};
 constexpr ColorRgb Rojo{200, 0, 0};
 constexpr ColorRgb Gris{110, 110, 110};
 constexpr ColorRgb ColorTierras{150, 90, 20};
-
-std::string F(long double x)
-{
-    return FormatoReal(x);
-}
 
 // Un tope de eje "redondo" por encima de v: 1, 2 o 5 por una potencia de diez.
 double TopeRedondo(double v)

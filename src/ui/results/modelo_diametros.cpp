@@ -3,19 +3,11 @@
 #include "engine/resultados.h"
 #include "ui/comun/ventanas.h"
 #include "ui/results/resultado_diametros.h"
+#include "ui/comun/conversiones.h"
 
 #include <QBrush>
 #include <QFont>
 #include <QPainter>
-
-namespace {
-
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
-} // namespace
 
 std::string ClaseEnPalabras(const CeldaDiametro& celda)
 {

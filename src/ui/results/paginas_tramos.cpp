@@ -4,8 +4,10 @@
 #include "engine/lectura_tramos.h"
 #include "engine/tabla_diametros.h"
 #include "project/interaccion.h"
+#include "ui/comun/interaccion_ventanas.h"
 #include "ui/printing/impresion.h"
 #include "ui/printing/pdf_seguro.h"
+#include "ui/comun/conversiones.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -19,11 +21,6 @@
 #include <array>
 
 namespace {
-
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 int Mm(const QPaintDevice& d, double mm)
 {
@@ -297,17 +294,17 @@ std::optional<std::string> EscribeTramosPdf(const ContenidoTramos& c,
 void ImprimeTramos(const ContenidoTramos& c, const IdentificacionPagina& id)
 {
     QPrinter& impresora = ImpresoraCompartida();
-    if (!Dialogos().HayImpresoras() && impresora.outputFileName().isEmpty()) {
+    if (!DialogosVentanas().HayImpresoras() && impresora.outputFileName().isEmpty()) {
         if (Mensaje(TextoSinImpresora, TituloAtencionImpresora, MensajeOkCancelar) != ResultadoOk)
             return;
-        const auto ruta = Dialogos().DialogoGuardarConExtension(FiltroPdf, ExtensionPdf);
+        const auto ruta = DialogosVentanas().DialogoGuardarConExtension(FiltroPdf, ExtensionPdf);
         if (!ruta)
             return;
         if (const auto fallo = EscribeTramosPdf(c, id, QString::fromStdString(*ruta)))
             Mensaje("No se pudo escribir el PDF: " + *fallo, TituloAtencionImpresora, MensajeOk);
         return;
     }
-    if (!Dialogos().DialogoImprimir(impresora))
+    if (!DialogosVentanas().DialogoImprimir(impresora))
         return;
     if (ImprimeEnFichero(impresora)) {
         if (const auto fallo = EscribeEn(impresora, c, id))

@@ -3,11 +3,13 @@
 #include "engine/resultados.h"
 #include "project/formato.h"
 #include "project/interaccion.h"
+#include "ui/comun/interaccion_ventanas.h"
 #include "ui/comun/campo_numerico.h"
 #include "ui/comun/contexto_ayuda.h"
 #include "ui/comun/ventanas.h"
 #include "ui/printing/identificacion_pagina.h"
 #include "ui/results/modelo_diametros.h"
+#include "ui/comun/conversiones.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -37,11 +39,6 @@ constexpr int AltoCelda = 30;
 constexpr int AltoLinea = 15; // cada línea de una celda o de un encabezado
 // El título y las condiciones tienen al menos este ancho, aunque haya pocas columnas.
 constexpr int AnchoMinimoTexto = 560;
-
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 QPushButton* Boton(QWidget* padre, const QString& texto, const char* nombre, const char* dibujo)
 {
@@ -400,7 +397,7 @@ TResultadoDiametros::TResultadoDiametros(const DatosCalculo& d, QWidget* padre)
     connect(BAbortar, &QPushButton::clicked, this, &TResultadoDiametros::BAbortarClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this,
-            [] { Dialogos().MuestraAyuda(ContextoAyudaDiametros); });
+            [] { DialogosVentanas().MuestraAyuda(ContextoAyudaDiametros); });
 
     tabla_ = CalculaTablaDiametros(datos_);
     MuestraTabla();

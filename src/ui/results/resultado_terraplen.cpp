@@ -4,6 +4,7 @@
 #include "project/datos_calculo.h"
 #include "ui/comun/imagen_vectorial.h"
 #include "ui/results/textos_resultados.h"
+#include "ui/comun/conversiones.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -17,11 +18,6 @@ constexpr std::array<int, 6> IzquierdasEncabezados = {142, 200, 256, 312, 368, 4
 constexpr std::array<int, 6> AnchosEncabezados = {59, 57, 57, 57, 57, 53};
 constexpr std::array<int, 6> IzquierdasCeldas = {144, 200, 256, 312, 368, 424};
 constexpr std::array<int, 3> TopsFilas = {32, 64, 96};
-
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 QLabel* EtiquetaLibre(QWidget* padre, const QString& texto, int x, int y, const QFont& fuente)
 {

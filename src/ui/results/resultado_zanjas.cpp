@@ -4,6 +4,7 @@
 #include "project/datos_calculo.h"
 #include "ui/comun/imagen_vectorial.h"
 #include "ui/results/textos_resultados.h"
+#include "ui/comun/conversiones.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -21,11 +22,6 @@ constexpr std::array<int, 11> TopsFilas = {32, 64, 96, 128, 160, 192, 224, 256, 
 // Ángulo de apoyo de cada fila; la 7 y la 11 no llevan.
 constexpr std::array<const char*, 11> Angulos = {"180º",  "120º", "90º", "180º", "120º", "90º",
                                                  nullptr, "180º", "90º", "90º",  nullptr};
-
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 // Etiqueta de una línea a su tamaño, con la esquina superior izquierda en x, y.
 QLabel* EtiquetaLibre(QWidget* padre, const QString& texto, int x, int y, const QFont& fuente)

@@ -3,6 +3,7 @@
 #include "engine/tabla_diametros.h"
 #include "project/escritura.h"
 #include "project/interaccion.h"
+#include "ui/comun/interaccion_ventanas.h"
 #include "project/tabla_csv.h"
 
 #include <QFileInfo>
@@ -30,7 +31,7 @@ bool TramosSinGuardar(const TablaTramos& t)
 
 bool GuardaTramos(TablaTramos& t)
 {
-    const auto ruta = Dialogos().DialogoGuardarConExtension(FiltroTramos, "csv");
+    const auto ruta = DialogosVentanas().DialogoGuardarConExtension(FiltroTramos, "csv");
     if (!ruta)
         return false;
     if (const auto fallo = EscribeFicheroEntero(*ruta, CsvDeFilas(t.filas))) {

@@ -6,7 +6,7 @@
 #include "engine/clase.h"
 #include "engine/resultados.h"
 #include "project/datos_calculo.h"
-#include "project/interaccion.h"
+#include "ui/comun/interaccion_ventanas.h"
 #include "ui/comun/imagen_vectorial.h"
 #include "ui/printing/impresion.h"
 #include "ui/printing/marco.h"
@@ -211,7 +211,7 @@ void VentanaResultados::CreaBotones(const QRect& abortar, const QRect& imprimir,
     connect(BImprimir, &QPushButton::clicked, this, &VentanaResultados::BImprimirClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this,
-            [] { Dialogos().MuestraAyuda(ContextoAyudaTablas); });
+            [] { DialogosVentanas().MuestraAyuda(ContextoAyudaTablas); });
 }
 
 void VentanaResultados::RellenaCeldas()

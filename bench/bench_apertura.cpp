@@ -5,6 +5,7 @@
 // líneas vacías (la mayor cantidad de líneas) y líneas de 250 caracteres.
 //   bench_apertura --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
+#include "app/linea_ordenes.h"
 #include "app/lote.h"
 #include "project/datos_calculo.h"
 #include "project/fichero_datos.h"

@@ -4,12 +4,12 @@
 #   - --informe de un fichero, frente al ancla (un proceso de C++ que solo lee
 #     el mismo fichero, bench/ancla_lectura.cpp): como mucho 2.5 veces;
 #   - lo que cuesta cada fichero de más en una ejecución con varios, con
-#     --informe y --tabla: como mucho la mitad que antes (0.20 ms y 0.16 ms, o
-#     lo que mida el programa anterior si se da);
+#     --informe y --tabla: como mucho la mitad de lo que costaba (0.20 ms y
+#     0.16 ms);
 #   - --memoria sin --pdf por fichero, frente a --informe: como mucho 3 veces.
 #   bench/lote.sh [carpeta de compilación, build por defecto] [programa anterior]
 # Con un programa anterior (otra compilación de calculo-tubos) lo mide igual en
-# la misma ejecución y da cada razón frente a él.
+# la misma ejecución y da sus cifras al lado.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build}"
@@ -46,10 +46,8 @@ for orden in ("informe", "tabla"):
     c = marginal("", orden)
     if hay_anterior:
         ca = marginal("Anterior/", orden)
-        fila(f"`--{orden}`: cada fichero de más, programa anterior", f"{ca:.3f} ms", "", "")
-        fila(f"`--{orden}`: cada fichero de más", f"{c:.3f} ms", f"{c / ca:.2f} veces el anterior", "como mucho 0.5")
-    else:
-        fila(f"`--{orden}`: cada fichero de más", f"{c:.3f} ms", f"{c / antes[orden]:.2f} veces {antes[orden]} ms", "como mucho 0.5")
+        fila(f"`--{orden}`: cada fichero de más, programa anterior", f"{ca:.3f} ms", f"{ca / antes[orden]:.2f} veces {antes[orden]:.2f} ms", "")
+    fila(f"`--{orden}`: cada fichero de más", f"{c:.3f} ms", f"{c / antes[orden]:.2f} veces {antes[orden]:.2f} ms", "como mucho 0.5")
 cm, ci = marginal("", "memoria"), marginal("", "informe")
 fila("`--memoria` sin `--pdf`: cada fichero de más", f"{cm:.3f} ms", f"{cm / ci:.1f} veces `--informe`", "como mucho 3")
 '

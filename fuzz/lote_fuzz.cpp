@@ -7,6 +7,7 @@
 // lectura en una, en todas); la tabla de clases de la memoria es la de --tabla;
 // y con el fichero dos veces la lista lleva, para cada uno, el objeto de él solo.
 #include "comun_fuzz.h"
+#include "app/linea_ordenes.h"
 #include "app/lote.h"
 
 #include <QApplication>

@@ -1,6 +1,10 @@
 #include "app/argumentos_lote.h"
 
-#include <QCommandLineParser>
+#include "project/texto_visible.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 const char* const TextoAyudaLote =
     "Uso: calculo-tubos [--informe FICHERO | --tabla FICHERO | --diametros FICHERO |\n"
@@ -74,108 +78,264 @@ const char* const TextoAyudaLote =
     "     no se pudieron escribir\n"
     "  3  uso incorrecto\n";
 
-std::optional<std::string> LeeArgumentosLote(const QStringList& argumentos, PeticionLote& p)
-{
-    QCommandLineParser analizador;
-    analizador.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-    const QCommandLineOption informe("informe", {}, "FICHERO");
-    const QCommandLineOption tabla("tabla", {}, "FICHERO");
-    const QCommandLineOption diametros("diametros", {}, "FICHERO");
-    const QCommandLineOption memoria("memoria", {}, "FICHERO");
-    const QCommandLineOption pdf("pdf", {}, "SALIDA.pdf");
+namespace {
+
+// Las opciones, cada una con sus nombres y si lleva valor.
+enum Opcion {
+    Informe,
+    Tabla,
+    Diametros,
+    Memoria,
+    Pdf,
+    Ayuda,
+    Version,
     // La identificación del documento de la memoria, en el orden de DocumentoMemoria.
-    const QCommandLineOption autor("autor", {}, "TEXTO");
-    const QCommandLineOption revisor("revisor", {}, "TEXTO");
-    const QCommandLineOption fecha("fecha", {}, "TEXTO");
-    const QCommandLineOption revision("revision", {}, "TEXTO");
-    const QCommandLineOption codigo("codigo", {}, "TEXTO");
-    const QCommandLineOption tramos("tramos", {}, "TRAMOS.csv"); // el anejo de la memoria
-    const QCommandLineOption* const documento[] = {&autor, &revisor, &fecha, &revision, &codigo};
-    const QCommandLineOption ayuda(QStringList{"h", "help"});
-    const QCommandLineOption version(QStringList{"v", "version"});
-    analizador.addOptions({informe, tabla, diametros, memoria, pdf, ayuda, version, autor, revisor,
-                           fecha, revision, codigo, tramos});
+    Autor,
+    Revisor,
+    Fecha,
+    Revision,
+    Codigo,
+    Tramos, // el anejo de la memoria
+    NumeroOpciones
+};
 
-    if (!analizador.parse(argumentos)) {
-        const QStringList desconocidas = analizador.unknownOptionNames();
-        if (!desconocidas.isEmpty()) {
-            const QString& o = desconocidas.front();
-            return "opción desconocida: " + std::string(o.size() == 1 ? "-" : "--") +
-                   o.toStdString();
+struct DefinicionOpcion {
+    const char* nombre;
+    const char* corto; // nullptr si no lo tiene
+    bool conValor;
+};
+
+constexpr DefinicionOpcion Opciones[NumeroOpciones] = {
+    {"informe", nullptr, true}, {"tabla", nullptr, true},    {"diametros", nullptr, true},
+    {"memoria", nullptr, true}, {"pdf", nullptr, true},      {"help", "h", false},
+    {"version", "v", false},    {"autor", nullptr, true},    {"revisor", nullptr, true},
+    {"fecha", nullptr, true},   {"revision", nullptr, true}, {"codigo", nullptr, true},
+    {"tramos", nullptr, true},
+};
+
+constexpr Opcion ValoresUnicos[] = {Informe, Tabla, Diametros, Memoria, Pdf,   Autor,
+                                    Revisor, Fecha, Revision,  Codigo,  Tramos};
+constexpr Opcion Documento[] = {Autor, Revisor, Fecha, Revision, Codigo};
+
+std::optional<Opcion> BuscaOpcion(std::string_view nombre)
+{
+    for (int o = 0; o < NumeroOpciones; ++o)
+        if (nombre == Opciones[o].nombre || (Opciones[o].corto && nombre == Opciones[o].corto))
+            return static_cast<Opcion>(o);
+    return std::nullopt;
+}
+
+// El argumento como texto para un mensaje: UTF-8, con "?" por cada byte que no
+// forma UTF-8 válido (lo que da un QString con sus suplentes, argumentos_bytes.h).
+std::string TextoDeBytes(std::string_view bytes)
+{
+    std::string r;
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (const std::size_t n = LargoUtf8(bytes, i); n > 0) {
+            r.append(bytes.substr(i, n));
+            i += n;
+        } else {
+            r += '?';
+            ++i;
         }
-        for (const QString& a : argumentos.mid(1)) {
-            for (const char* sinValor : {"--help=", "--version="})
-                if (a.startsWith(QLatin1String(sinValor)))
-                    return a.section('=', 0, 0).toStdString() + " no lleva valor";
-        }
-        return "falta el valor de " + argumentos.back().toStdString();
     }
-    for (const QCommandLineOption* o : {&informe, &tabla, &diametros, &memoria, &pdf, &autor,
-                                        &revisor, &fecha, &revision, &codigo, &tramos})
-        if (analizador.values(*o).size() > 1)
-            return "--" + o->names().front().toStdString() + " va una sola vez";
+    return r;
+}
 
-    p.ayuda = analizador.isSet(ayuda);
-    p.version = analizador.isSet(version);
+// Las unidades UTF-16 del argumento, cada una con su texto: los caracteres de
+// fuera del plano básico son dos (cada mitad, como un byte suelto, un "?").
+std::vector<std::string> UnidadesUtf16(std::string_view bytes)
+{
+    std::vector<std::string> r;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t n = LargoUtf8(bytes, i);
+        if (n == 0 || n == 4)
+            r.insert(r.end(), n == 4 ? 2 : 1, "?");
+        else
+            r.emplace_back(bytes.substr(i, n));
+        i += std::max<std::size_t>(n, 1);
+    }
+    return r;
+}
+
+// Lo que se ha encontrado en los argumentos.
+class Analisis {
+public:
+    // Como QCommandLineParser::parse en su modo por omisión; false si algún
+    // argumento no vale.
+    bool Analiza(const std::vector<std::string>& a)
+    {
+        bool error = false;
+        bool sueltosForzados = false;
+        for (std::size_t i = 1; i < a.size(); ++i) {
+            const std::string& argumento = a[i];
+            if (sueltosForzados) {
+                sueltos_.push_back(argumento);
+            } else if (argumento.starts_with("--")) {
+                if (argumento.size() == 2) {
+                    sueltosForzados = true;
+                    continue;
+                }
+                const std::string nombre = argumento.substr(2, argumento.find('=') - 2);
+                if (!Anota(nombre, UnidadesUtf16(nombre).size()) || !Valor(nombre, a, i))
+                    error = true;
+            } else if (argumento.starts_with('-')) {
+                if (argumento.size() == 1) {
+                    sueltos_.push_back(argumento); // "-": la entrada estándar
+                    continue;
+                }
+                // Letras juntas: "-hv" es "-h -v".
+                const std::vector<std::string> letras = UnidadesUtf16(argumento);
+                std::string nombre;
+                for (std::size_t k = 1; k < letras.size(); ++k) {
+                    nombre = letras[k];
+                    if (!Anota(nombre, 1)) {
+                        error = true;
+                        continue;
+                    }
+                    if (k + 1 < letras.size() && letras[k + 1] == "=")
+                        break; // ninguna letra lleva valor: "-h=x" no vale
+                }
+                if (!Valor(nombre, a, i))
+                    error = true;
+            } else {
+                sueltos_.push_back(argumento); // las opciones pueden seguir a los ficheros
+            }
+        }
+        return !error;
+    }
+
+    bool Puesta(Opcion o) const
+    {
+        return std::find(puestas_.begin(), puestas_.end(), o) != puestas_.end();
+    }
+    const std::vector<std::string>& Valores(Opcion o) const { return valores_[o]; }
+    std::string Valor(Opcion o) const { return valores_[o].empty() ? "" : valores_[o].back(); }
+    const std::vector<std::string>& Sueltos() const { return sueltos_; }
+    // La primera opción desconocida, como "-x" o "--xy": un guion si su nombre es
+    // una sola unidad UTF-16.
+    std::optional<std::string> Desconocida() const { return desconocida_; }
+
+private:
+    bool Anota(const std::string& nombre, std::size_t unidades)
+    {
+        if (const auto o = BuscaOpcion(nombre)) {
+            puestas_.push_back(*o);
+            return true;
+        }
+        if (!desconocida_)
+            desconocida_ = (unidades == 1 ? "-" : "--") + TextoDeBytes(nombre);
+        return false;
+    }
+
+    // El valor de la opción del argumento i: tras su "=" o en el argumento
+    // siguiente, que entonces se salta. false si falta, o si la opción no lleva
+    // y se le da.
+    bool Valor(const std::string& nombre, const std::vector<std::string>& a, std::size_t& i)
+    {
+        const auto o = BuscaOpcion(nombre);
+        if (!o)
+            return true;
+        const std::size_t igual = a[i].find('=');
+        if (!Opciones[*o].conValor)
+            return igual == std::string::npos;
+        if (igual != std::string::npos) {
+            valores_[*o].push_back(a[i].substr(igual + 1));
+            return true;
+        }
+        if (++i == a.size())
+            return false;
+        valores_[*o].push_back(a[i]);
+        return true;
+    }
+
+    std::vector<Opcion> puestas_;
+    std::array<std::vector<std::string>, NumeroOpciones> valores_;
+    std::vector<std::string> sueltos_;
+    std::optional<std::string> desconocida_;
+};
+
+std::string NombreLargo(Opcion o)
+{
+    return std::string("--") + Opciones[o].nombre;
+}
+
+} // namespace
+
+std::optional<std::string> LeeArgumentosLote(const std::vector<std::string>& argumentos,
+                                             PeticionLote& p)
+{
+    Analisis a;
+    if (!a.Analiza(argumentos)) {
+        if (const auto desconocida = a.Desconocida())
+            return "opción desconocida: " + *desconocida;
+        for (std::size_t i = 1; i < argumentos.size(); ++i) {
+            for (const char* sinValor : {"--help=", "--version="})
+                if (argumentos[i].starts_with(sinValor))
+                    return argumentos[i].substr(0, argumentos[i].find('=')) + " no lleva valor";
+        }
+        return "falta el valor de " + TextoDeBytes(argumentos.back());
+    }
+    for (const Opcion o : ValoresUnicos)
+        if (a.Valores(o).size() > 1)
+            return NombreLargo(o) + " va una sola vez";
+
+    p.ayuda = a.Puesta(Ayuda);
+    p.version = a.Puesta(Version);
     if (p.ayuda || p.version)
         return std::nullopt;
-    if (analizador.isSet(informe) && analizador.isSet(tabla))
+    if (a.Puesta(Informe) && a.Puesta(Tabla))
         return "--informe y --tabla no van juntas";
-    if (analizador.isSet(diametros) && (analizador.isSet(informe) || analizador.isSet(tabla)))
+    if (a.Puesta(Diametros) && (a.Puesta(Informe) || a.Puesta(Tabla)))
         return "--diametros no va con --informe ni con --tabla";
-    if (analizador.isSet(memoria) &&
-        (analizador.isSet(informe) || analizador.isSet(tabla) || analizador.isSet(diametros)))
+    if (a.Puesta(Memoria) && (a.Puesta(Informe) || a.Puesta(Tabla) || a.Puesta(Diametros)))
         return "--memoria no va con --informe, --tabla ni --diametros";
-    std::vector<std::string> campos;
-    for (const QCommandLineOption* o : documento) {
-        if (analizador.isSet(*o) && !analizador.isSet(memoria))
-            return "--" + o->names().front().toStdString() + " va con --memoria";
-        campos.push_back(analizador.value(*o).toStdString());
+    p.documento.clear();
+    for (const Opcion o : Documento) {
+        if (a.Puesta(o) && !a.Puesta(Memoria))
+            return NombreLargo(o) + " va con --memoria";
+        p.documento.push_back(TextoDeBytes(a.Valor(o)));
     }
-    p.documento = DocumentoDeCampos(campos);
-    if (analizador.isSet(tramos)) {
-        if (!analizador.isSet(memoria))
+    if (a.Puesta(Tramos)) {
+        if (!a.Puesta(Memoria))
             return "--tramos TRAMOS.csv va con --memoria";
-        if (!analizador.positionalArguments().isEmpty())
+        if (!a.Sueltos().empty())
             return "--tramos va con un solo fichero de datos";
-        p.tramos = analizador.value(tramos);
+        p.tramos = a.Valor(Tramos);
     }
-    if (analizador.isSet(memoria)) {
+    if (a.Puesta(Memoria)) {
         p.memoria = true;
-        p.ficheros = QStringList{analizador.value(memoria)};
-    } else if (analizador.isSet(diametros)) {
+        p.ficheros = {a.Valor(Memoria)};
+    } else if (a.Puesta(Diametros)) {
         p.diametros = true;
-        p.ficheros = QStringList{analizador.value(diametros)};
+        p.ficheros = {a.Valor(Diametros)};
     } else {
-        if (!analizador.isSet(informe) && !analizador.isSet(tabla))
+        if (!a.Puesta(Informe) && !a.Puesta(Tabla))
             return "falta --informe FICHERO, --tabla FICHERO, --diametros FICHERO o --memoria "
                    "FICHERO";
-        p.informe = analizador.isSet(informe);
-        p.ficheros = QStringList{analizador.value(p.informe ? informe : tabla)};
+        p.informe = a.Puesta(Informe);
+        p.ficheros = {a.Valor(p.informe ? Informe : Tabla)};
     }
     // Los ficheros que siguen al primero van sueltos: --informe F1 F2 ...
-    p.ficheros += analizador.positionalArguments();
-    if (analizador.isSet(pdf)) {
+    p.ficheros.insert(p.ficheros.end(), a.Sueltos().begin(), a.Sueltos().end());
+    if (a.Puesta(Pdf)) {
         if (p.ficheros.size() > 1)
             return "--pdf va con un solo fichero";
-        p.pdf = analizador.value(pdf);
+        p.pdf = a.Valor(Pdf);
     }
     return std::nullopt;
 }
 
-bool PideTramosLote(const QStringList& argumentos)
+bool PideTramosLote(const std::vector<std::string>& argumentos)
 {
-    for (const QString& a : argumentos.mid(1)) {
-        if (a == QLatin1String("--"))
-            return false;
-        if (a == QLatin1String("--memoria") || a.startsWith(QLatin1String("--memoria=")))
+    const auto es = [](const std::string& a, const char* opcion) {
+        return a == opcion || a.starts_with(std::string(opcion) + '=');
+    };
+    for (std::size_t i = 1; i < argumentos.size() && argumentos[i] != "--"; ++i)
+        if (es(argumentos[i], "--memoria"))
             return false; // --memoria OBRA --tramos TRAMOS: el anejo de la memoria
-    }
-    for (const QString& a : argumentos.mid(1)) {
-        if (a == QLatin1String("--"))
-            return false;
-        if (a == QLatin1String("--tramos") || a.startsWith(QLatin1String("--tramos=")))
+    for (std::size_t i = 1; i < argumentos.size() && argumentos[i] != "--"; ++i)
+        if (es(argumentos[i], "--tramos"))
             return true;
-    }
     return false;
 }

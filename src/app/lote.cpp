@@ -1,11 +1,9 @@
 #include "app/lote.h"
 
-#include "app/argumentos_bytes.h"
 #include "app/argumentos_lote.h"
 #include "app/interaccion_lote.h"
 #include "app/json_lote.h"
 #include "app/lote_diametros.h"
-#include "app/lote_memoria.h"
 #include "app/lote_ventanas.h"
 #include "app/registro_programa.h"
 #include "app/salidas_lote.h"
@@ -13,8 +11,6 @@
 #include "project/fichero_datos.h"
 #include "project/texto_visible.h"
 #include "ui/main/modelo_principal.h"
-#include "ui/memoria/contenido_memoria.h"
-#include "ui/printing/impresion.h" // TextoFalloImpresora
 #include "ui/report/contenido_informe.h"
 #include "ui/results/textos_resultados.h"
 #include "engine/tabla_diametros.h"
@@ -22,10 +18,10 @@
 #include <algorithm>
 #include <memory>
 #include <utility>
-#include <cstdio>
 #include <optional>
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -66,15 +62,15 @@ struct SalidaFichero {
     std::optional<ContenidoInforme> informe;
     std::optional<ContenidoTablaResultados> tabla;
     std::optional<TablaDiametros> diametros;
-    std::optional<ContenidoMemoria> memoria;
+    std::unique_ptr<MemoriaCompletaLote> memoria;
     DatosCalculo datos;
 };
 
 // Los miembros del objeto JSON de un fichero calculado.
-void MiembrosJson(EscritorJson& j, const SalidaFichero& f, const VentanasLote* ventanas)
+void MiembrosJson(EscritorJson& j, const SalidaFichero& f)
 {
     if (f.memoria)
-        ventanas->miembrosMemoria(j, *f.memoria);
+        f.memoria->Miembros(j);
     else if (f.informe)
         MiembrosInformeJson(j, *f.informe, f.datos);
     else if (f.tabla)
@@ -86,9 +82,9 @@ void MiembrosJson(EscritorJson& j, const SalidaFichero& f, const VentanasLote* v
 // Un fichero, leído y calculado como en un programa recién arrancado.
 class Lote {
 public:
-    Lote(const PeticionLote& p, const QString& fichero, std::ostream& errores,
+    Lote(const PeticionLote& p, const std::string& fichero, std::ostream& errores,
          const VentanasLote* ventanas)
-        : p_(p), errores_(errores), fichero_(BytesArgumento(fichero)), ventanas_(ventanas)
+        : p_(p), errores_(errores), fichero_(fichero), ventanas_(ventanas)
     {
     }
 
@@ -117,21 +113,14 @@ public:
         if (!Lee(ventana))
             return salida;
         if (p_.memoria) {
-            ContenidoMemoria memoria;
-            std::vector<ApartadoMemoria> anexos;
-            if (p_.tramos) { // el cálculo por tramos como anejo (lote_tramos.h)
-                const auto tramos = ventanas_->tramosFichero(d, *p_.tramos, errores_);
-                if (!tramos)
-                    return salida;
-                erroresLectura_ += static_cast<int>(tramos->lectura.errores.size());
-                anexos.push_back(ventanas_->anejoTramos(*tramos));
-            }
-            if (const auto fallo = ventanas_->memoria(d, ventana.TextosMemoria(), p_.pdf, memoria,
-                                                      p_.documento, std::move(anexos))) {
-                Escribe(fallo->enPdf ? BytesArgumento(*p_.pdf) : fichero_, 0, fallo->texto);
+            ResultadoMemoriaLote memoria =
+                ventanas_->memoria(d, ventana.TextosMemoria(), p_, errores_);
+            erroresLectura_ += memoria.erroresLectura;
+            if (memoria.fallo)
+                Escribe(memoria.falloEnPdf ? *p_.pdf : fichero_, 0, *memoria.fallo);
+            if (memoria.fallo || !memoria.memoria)
                 return salida;
-            }
-            salida.memoria = std::move(memoria);
+            salida.memoria = std::move(memoria.memoria);
         } else if (p_.informe) {
             salida.informe = Informe(ventana.TextosMemoria());
             if (!salida.informe)
@@ -142,7 +131,7 @@ public:
             if (!p_.pdf)
                 tabla = CalculaTablaDiametros(d);
             else if (!Impreso(ventanas_->diametros(d, obra.empty() ? std::string() : obra.front(),
-                                                   p_.pdf, tabla)))
+                                                   *p_.pdf, tabla)))
                 return salida;
             salida.diametros = std::move(tabla);
         } else {
@@ -214,9 +203,9 @@ private:
         if (!fallo->empty())
             mensajes = {*fallo};
         else if (mensajes.empty())
-            mensajes = {TextoFalloImpresora};
+            mensajes = {ventanas_->textoFalloImpresora};
         for (const std::string& m : mensajes)
-            Escribe(BytesArgumento(*p_.pdf), 0, m);
+            Escribe(*p_.pdf, 0, m);
         return false;
     }
 
@@ -259,25 +248,25 @@ int Ejecuta(const PeticionLote& p, std::ostream& salida, std::ostream& errores,
     bool entradaLeida = false;
     if (varios)
         j.AbreLista();
-    for (const QString& fichero : p.ficheros) {
+    for (const std::string& fichero : p.ficheros) {
         SalidaFichero f;
         // La entrada estándar se lee hasta su final: un segundo "-" ya no tiene nada.
-        if (fichero == QLatin1String("-") && entradaLeida)
+        if (fichero == "-" && entradaLeida)
             EscribeError(errores, "-", 0, TextoEntradaLeida);
         else
             f = Lote(p, fichero, errores, ventanas).Ejecuta();
-        entradaLeida = entradaLeida || fichero == QLatin1String("-");
+        entradaLeida = entradaLeida || fichero == "-";
         estado = std::max(estado, f.estado);
         if (!varios && f.estado == EstadoLoteFallido)
             return estado;
         j.AbreObjeto();
         if (varios) {
             j.Clave("fichero");
-            j.Texto(BytesArgumento(fichero));
+            j.Texto(fichero);
             j.Clave("estado");
             j.Entero(f.estado);
         }
-        MiembrosJson(j, f, ventanas);
+        MiembrosJson(j, f);
         j.CierraObjeto();
         saca();
     }
@@ -297,18 +286,12 @@ bool PideLineaOrdenes(int argc, char** argv)
     return argc > 2 || (argc == 2 && argv[1][0] == '-');
 }
 
-void PreparaLineaOrdenes()
+std::vector<std::string> ArgumentosLote(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // La salida de errores es solo del programa: los avisos de Qt no salen.
-    qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
-        if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
-    });
+    return {argv, argv + argc};
 }
 
-bool PideVentanas(const QStringList& argumentos)
+bool PideVentanas(const std::vector<std::string>& argumentos)
 {
     PeticionLote p;
     return PideTramosLote(argumentos) ||
@@ -318,12 +301,12 @@ bool PideVentanas(const QStringList& argumentos)
 int EjecutaLineaOrdenesSinVentanas(int argc, char** argv, std::ostream& salida,
                                    std::ostream& errores)
 {
-    // Sin QCoreApplication: nada de lo que hace la necesita (ni un bucle de
-    // eventos ni la carpeta del programa) y crearla cuesta lo que el cálculo.
-    return EjecutaLineaOrdenesCon(ArgumentosDeBytes(argc, argv), salida, errores, nullptr);
+    // Sin Qt: nada de lo que hace lo necesita, y cargar sus bibliotecas cuesta
+    // más que el cálculo.
+    return EjecutaLineaOrdenesCon(ArgumentosLote(argc, argv), salida, errores, nullptr);
 }
 
-int EjecutaLineaOrdenesCon(const QStringList& argumentos, std::ostream& salida,
+int EjecutaLineaOrdenesCon(const std::vector<std::string>& argumentos, std::ostream& salida,
                            std::ostream& errores, const VentanasLote* ventanas)
 {
     if (PideTramosLote(argumentos)) { // con las ventanas (PideVentanas): imprime y exporta
@@ -333,8 +316,8 @@ int EjecutaLineaOrdenesCon(const QStringList& argumentos, std::ostream& salida,
         return EstadoLoteFallido;
     }
     PeticionLote p;
-    std::optional<std::string> uso =
-        LeeArgumentosLote(argumentos.isEmpty() ? QStringList{NombrePrograma} : argumentos, p);
+    std::optional<std::string> uso = LeeArgumentosLote(
+        argumentos.empty() ? std::vector<std::string>{NombrePrograma} : argumentos, p);
     if (!uso && !p.ayuda && !p.version)
         uso = CompruebaSalidasLote(p);
     if (uso) {

@@ -34,9 +34,9 @@
 // delante "fichero" y "estado" (con EstadoLoteFallido, solo eso); el estado de
 // salida es el mayor de los ficheros.
 
-#include <QStringList>
-
 #include <ostream>
+#include <string>
+#include <vector>
 
 inline constexpr int EstadoLoteCorrecto = 0;
 inline constexpr int EstadoLoteConErrores = 1;
@@ -50,40 +50,26 @@ inline constexpr int EstadoLoteUsoIncorrecto = 3;
 // programa de escritorio.
 bool PideLineaOrdenes(int argc, char** argv);
 
-// Antes de crear la aplicación: la plataforma sin pantalla ("offscreen")
-// salvo que QT_QPA_PLATFORM ya diga otra, y sin los avisos y mensajes de
-// depuración de Qt en la salida de errores (sí los errores graves).
-void PreparaLineaOrdenes();
+// Los argumentos del proceso, el nombre del programa incluido, tal cual: los
+// que parecen opciones de Qt (-reverse, -style X...) y los que no son UTF-8
+// válido también.
+std::vector<std::string> ArgumentosLote(int argc, char** argv);
 
-// Ejecuta la línea de órdenes del proceso, sin ninguna aplicación de Qt creada:
-// todos los argumentos, también los que parecen opciones de Qt (-reverse,
-// -style X...) y los que no son UTF-8 válido, llegan tal cual a la lectura de
-// argumentos (argumentos_bytes.h), y solo después se crea la aplicación, sin
-// ellos: la gráfica entera si hay que imprimir o componer páginas (PideVentanas),
-// si no una QCoreApplication. (lote_ventanas.cpp)
-int EjecutaLineaOrdenes(int argc, char** argv, std::ostream& salida, std::ostream& errores);
+// true cuando la línea de órdenes (bien formada) imprime un PDF, compone las
+// páginas de la memoria completa o hace el cálculo por tramos: necesita el
+// programa con ventanas (linea_ordenes.h).
+bool PideVentanas(const std::vector<std::string>& argumentos);
 
-// Ejecuta la línea de órdenes (el primer argumento es el nombre del programa)
-// con la aplicación ya creada (una QApplication si PideVentanas). Escribe el
-// JSON, la ayuda o la versión en salida y los errores en errores; devuelve el
-// estado de salida. No muestra ninguna ventana ni deja instalada ninguna
-// interacción. (lote_ventanas.cpp)
-int EjecutaLineaOrdenes(const QStringList& argumentos, std::ostream& salida, std::ostream& errores);
-
-// true cuando la línea de órdenes (bien formada) imprime un PDF o compone las
-// páginas de la memoria completa: necesita la plataforma gráfica y los tipos de letra.
-bool PideVentanas(const QStringList& argumentos);
-
-// Lo mismo que EjecutaLineaOrdenes para lo que no PideVentanas, con una
-// QCoreApplication: sin plataforma gráfica, sin tipos de letra y sin enlazar
-// con las ventanas.
+// La línea de órdenes de lo que no PideVentanas, sin ninguna biblioteca de Qt:
+// escribe el JSON, la ayuda o la versión en salida y los errores en errores;
+// devuelve el estado de salida.
 int EjecutaLineaOrdenesSinVentanas(int argc, char** argv, std::ostream& salida,
                                    std::ostream& errores);
 
 // La ejecución con las ventanas dadas (lote_ventanas.h); sin ellas, lo que
 // PideVentanas falla con TextoSinVentanas.
 struct VentanasLote;
-int EjecutaLineaOrdenesCon(const QStringList& argumentos, std::ostream& salida,
+int EjecutaLineaOrdenesCon(const std::vector<std::string>& argumentos, std::ostream& salida,
                            std::ostream& errores, const VentanasLote* ventanas);
 inline constexpr const char* TextoSinVentanas =
     "el PDF y la memoria completa necesitan el programa con ventanas";

@@ -1,6 +1,6 @@
 #pragma once
-// Uso por lotes de la tabla por diámetros (--diametros FICHERO [--pdf SALIDA.pdf]):
-// su JSON y su PDF.
+// Uso por lotes de la tabla por diámetros (--diametros FICHERO): su JSON (el PDF,
+// con --pdf, lo imprime el programa con ventanas, lote_ventanas.cpp).
 //
 //   {"ventana": "TablaDiametros",
 //    "diametros": [150, ..., 3000],        diámetro interior de cada columna, mm
@@ -19,22 +19,7 @@
 
 #include "app/escritor_json.h"
 
-#include <QString>
-
-#include <optional>
-#include <string>
-
-struct DatosCalculo;
 struct TablaDiametros;
 
 // Los miembros del objeto de la tabla, en un objeto ya abierto.
 void MiembrosTablaDiametrosJson(EscritorJson& j, const TablaDiametros& t);
-
-// La tabla por diámetros del registro, en tabla. Con PDF, las páginas de la
-// tabla, con la primera línea de la obra para la cabecera, se imprimen antes en
-// él como las imprime "Imprimir" (en A4, en horizontal si la hoja de la primera
-// es más ancha que alta); si no se pudo imprimir devuelve el fallo como
-// ImprimePdf y deja la tabla sin tocar.
-std::optional<std::string> TablaDiametrosLote(const DatosCalculo& d, const std::string& obra,
-                                              const std::optional<QString>& pdf,
-                                              TablaDiametros& tabla);

@@ -1,24 +1,21 @@
 #pragma once
 // Lo que el uso por lotes necesita de las ventanas: imprimir la memoria, la
-// tabla o la tabla por diámetros en un PDF (--pdf) y componer la memoria
-// completa (--memoria). El resto del uso por lotes no crea ninguna ventana ni
-// enlaza con ellas, y arranca sin la plataforma gráfica (lote.h).
-
-#include "app/escritor_json.h"
-#include "app/lote_diametros.h"
-#include "app/lote_memoria.h"
-#include "app/lote_tramos.h"
-#include "ui/memoria/anejo_tramos.h"
-
-#include <QString>
+// tabla o la tabla por diámetros en un PDF (--pdf), componer la memoria
+// completa (--memoria) y el cálculo por tramos (--tramos). El resto del uso por
+// lotes (lote.h) no crea ninguna ventana ni enlaza con Qt; estas piezas, sí
+// (lote_ventanas.cpp), y solo están en el programa con ventanas. Las rutas van
+// por sus bytes.
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
+class EscritorJson;
 struct ContenidoInforme;
-struct ContenidoMemoria;
 struct DatosCalculo;
+struct PeticionLote;
 struct TablaDiametros;
 struct TextosVentanaPrincipal;
 
@@ -29,7 +26,23 @@ public:
     virtual ~InformeLote() = default;
     virtual ContenidoInforme Contenido() const = 0;
     // Imprime la ventana en el PDF como ImprimePdf (pdf_lote.h).
-    virtual std::optional<std::string> Imprime(const QString& pdf) = 0;
+    virtual std::optional<std::string> Imprime(const std::string& pdf) = 0;
+};
+
+// La memoria completa de un fichero, calculada: los miembros de su objeto JSON.
+class MemoriaCompletaLote {
+public:
+    virtual ~MemoriaCompletaLote() = default;
+    virtual void Miembros(EscritorJson& j) const = 0;
+};
+
+struct ResultadoMemoriaLote {
+    std::unique_ptr<MemoriaCompletaLote> memoria; // nada si no se pudo hacer
+    int erroresLectura = 0;                       // los de la lectura del fichero de tramos
+    // El fallo aún sin escribir (los del fichero de tramos ya salieron): del
+    // cálculo, del fichero de datos, o del PDF.
+    std::optional<std::string> fallo;
+    bool falloEnPdf = false;
 };
 
 struct VentanasLote {
@@ -37,14 +50,20 @@ struct VentanasLote {
     // La tabla de resultados de la instalación, con la primera línea de la obra,
     // impresa en el PDF como ImprimePdf.
     std::optional<std::string> (*tabla)(DatosCalculo& d, const std::string& obra,
-                                        const QString& pdf);
-    decltype(&TablaDiametrosLote) diametros;
-    decltype(&MemoriaLote) memoria;
-    decltype(&MiembrosMemoriaJson) miembrosMemoria;
-    // El cálculo por tramos (--tramos) y el anejo de la memoria con él.
-    decltype(&EjecutaTramosLote) tramos;
-    decltype(&TramosDeFicheroLote) tramosFichero;
-    decltype(&AnejoTramos) anejoTramos;
+                                        const std::string& pdf);
+    // La tabla por diámetros impresa en el PDF, con la primera línea de la obra
+    // en la cabecera, y en tabla como la imprimió; el fallo como ImprimePdf.
+    std::optional<std::string> (*diametros)(const DatosCalculo& d, const std::string& obra,
+                                            const std::string& pdf, TablaDiametros& tabla);
+    // La memoria completa del registro leído como la pide p (identificación,
+    // PDF, anejo del cálculo por tramos); el registro no cambia.
+    ResultadoMemoriaLote (*memoria)(const DatosCalculo& d, const TextosVentanaPrincipal& textos,
+                                    const PeticionLote& p, std::ostream& errores);
+    // El cálculo por tramos (--tramos) entero; devuelve el estado de salida.
+    int (*tramos)(const std::vector<std::string>& argumentos, std::ostream& salida,
+                  std::ostream& errores);
+    // Lo que se dice cuando la impresora falla sin decir por qué.
+    const char* textoFalloImpresora;
 };
 
 // Las del programa.

@@ -1,11 +1,10 @@
 // calculo-tubos. El uso por lotes que no imprime ni compone páginas se hace
-// aquí, con una QCoreApplication, sin la plataforma gráfica ni las bibliotecas
-// de las ventanas, que son casi todo el coste de arrancar. El programa de
+// aquí, sin Qt: ni la plataforma gráfica ni ninguna de sus bibliotecas, cuya
+// carga es casi todo el coste de arrancar. El programa de
 // escritorio, --pdf y --memoria los hace calculo-tubos-ventanas
 // (main_ventanas.cpp), que se ejecuta en lugar de este proceso con los mismos
 // argumentos: al lado de este programa en la compilación, o en
 // ../libexec/calculo-tubos/ una vez instalado.
-#include "app/argumentos_bytes.h"
 #include "app/lote.h"
 
 #include <cerrno>
@@ -40,9 +39,7 @@ int EjecutaConVentanas(char** argv)
 
 int main(int argc, char** argv)
 {
-    if (PideLineaOrdenes(argc, argv) && !PideVentanas(ArgumentosDeBytes(argc, argv))) {
-        PreparaLineaOrdenes();
+    if (PideLineaOrdenes(argc, argv) && !PideVentanas(ArgumentosLote(argc, argv)))
         return EjecutaLineaOrdenesSinVentanas(argc, argv, std::cout, std::cerr);
-    }
     return EjecutaConVentanas(argv);
 }

@@ -8,6 +8,7 @@
 #include "app/aplicacion.h"
 #include "app/arranque.h"
 #include "app/interaccion_qt.h"
+#include "app/linea_ordenes.h"
 #include "app/lote.h"
 #include "app/primera.h"
 #include "app/programa.h"

@@ -1,7 +1,5 @@
 #include "app/salidas_lote.h"
 
-#include "app/argumentos_bytes.h"
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,10 +11,10 @@ struct Nodo {
     bool operator==(const Nodo&) const = default;
 };
 
-std::optional<Nodo> NodoDe(const QString& ruta)
+std::optional<Nodo> NodoDe(const std::string& ruta)
 {
     struct stat s {};
-    if (stat(BytesArgumento(ruta).c_str(), &s) != 0) // los bytes dados (argumentos_bytes.h)
+    if (stat(ruta.c_str(), &s) != 0) // los bytes dados
         return std::nullopt;
     return Nodo{s.st_dev, s.st_ino};
 }
@@ -35,22 +33,21 @@ std::optional<std::string> CompruebaSalidasLote(const PeticionLote& p)
 {
     if (!p.pdf)
         return std::nullopt;
-    const QString& pdf = *p.pdf;
-    if (pdf.isEmpty())
+    const std::string& pdf = *p.pdf;
+    if (pdf.empty())
         return "--pdf lleva el nombre del fichero PDF";
-    if (pdf == QLatin1String("-"))
+    if (pdf == "-")
         return "--pdf no escribe en la salida estándar, que es del JSON";
     const std::optional<Nodo> nodo = NodoDe(pdf);
     if (!nodo)
         return std::nullopt; // un fichero nuevo no es ninguno de los otros
-    for (const QString& fichero : p.ficheros) {
-        const auto datos = fichero == QLatin1String("-") ? NodoDe(STDIN_FILENO) : NodoDe(fichero);
+    for (const std::string& fichero : p.ficheros) {
+        const auto datos = fichero == "-" ? NodoDe(STDIN_FILENO) : NodoDe(fichero);
         if (datos == nodo)
-            return "--pdf " + BytesArgumento(pdf) + " es el fichero de datos " +
-                   BytesArgumento(fichero) + ": no se escribe sobre él";
+            return "--pdf " + pdf + " es el fichero de datos " + fichero +
+                   ": no se escribe sobre él";
     }
     if (NodoDe(STDOUT_FILENO) == nodo)
-        return "--pdf " + BytesArgumento(pdf) +
-               " es la salida estándar, que es del JSON: no se escribe en ella";
+        return "--pdf " + pdf + " es la salida estándar, que es del JSON: no se escribe en ella";
     return std::nullopt;
 }

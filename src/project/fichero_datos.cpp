@@ -1,21 +1,18 @@
 #include "project/fichero_datos.h"
 
-#include "project/escritura.h"
 #include "project/campos_registro.h"
+#include "project/fichero_datos_interno.h"
 #include "project/formato.h"
 #include "project/interaccion.h"
 #include "project/texto_visible.h"
-
-#include <QByteArray>
-#include <QFile>
-#include <QString>
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "project/windows1252.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <optional>
-#include <set>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,9 +20,6 @@
 
 namespace {
 
-// Una línea del fichero tiene a lo sumo 255 caracteres.
-constexpr qsizetype LargoLinea = 255;
-constexpr const char* Codificacion = "windows-1252";
 constexpr const char* ErrorAbriendo = "Error abriendo archivo";
 
 struct DefinicionEtiqueta {
@@ -104,205 +98,35 @@ std::array<std::string, NumeroEtiquetas> ConstruyeEtiquetas()
     return r;
 }
 
-// Texto UTF-8 a bytes Windows-1252; lo que esa página no tiene se escribe "?".
-QByteArray AWindows1252(const std::string& texto)
-{
-    const QString s = QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-    {
-        QStringEncoder todo(Codificacion);
-        QByteArray r = todo.encode(s);
-        if (!todo.hasError())
-            return r;
-    }
-    QByteArray r;
-    for (const char32_t cp : s.toUcs4()) {
-        if (cp < 0x80) {
-            r += static_cast<char>(cp);
-            continue;
-        }
-        QStringEncoder uno(Codificacion);
-        const QByteArray b = uno.encode(QString::fromUcs4(&cp, 1));
-        r += uno.hasError() || b.size() != 1 ? QByteArray("?") : b;
-    }
-    return r;
-}
-
-// Una línea de un área de texto en trozos de a lo sumo 255 caracteres, cortados
-// detrás del último blanco que quepa en el trozo cuando lo hay.
-std::vector<QByteArray> TrozosLinea(QByteArray linea)
-{
-    std::vector<QByteArray> trozos;
-    while (linea.size() > LargoLinea) {
-        const qsizetype blanco = linea.lastIndexOf(' ', LargoLinea - 1);
-        const qsizetype largo = blanco > 0 ? blanco + 1 : LargoLinea;
-        trozos.push_back(linea.left(largo));
-        linea.remove(0, largo);
-    }
-    trozos.push_back(linea);
-    return trozos;
-}
-
-// El campo de tipo T que guarda la etiqueta del código; nullptr si el código
-// no guarda ninguno de ese tipo.
-template <class T, class Registro>
-auto CampoDeEtiqueta(Registro& d, int codigo) -> decltype(&(d.*std::declval<T DatosCalculo::*>()))
-{
-    for (const CampoRegistro& c : CamposRegistro())
-        if (c.etiqueta == codigo)
-            if (const auto* miembro = std::get_if<T DatosCalculo::*>(&c.miembro))
-                return &(d.*(*miembro));
-    return nullptr;
-}
-
-template <class Registro>
-auto CampoReal(Registro& d, int codigo)
-{
-    return CampoDeEtiqueta<Real48>(d, codigo);
-}
-
-template <class Registro>
-auto CampoTexto(Registro& d, int codigo)
-{
-    return CampoDeEtiqueta<std::string>(d, codigo);
-}
-
-// Códigos de los valores numéricos en el orden en que se escriben.
-constexpr int OrdenNumeros[] = {8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 34, 20,
-                                21, 22, 23, 24, 25, 26, 27, 28, 29, 36, 35, 30, 31, 32};
-
-template <std::size_t N>
-std::string TextoOpcion(const char* const (&textos)[N], std::uint8_t indice)
-{
-    return indice < N ? textos[indice] : "";
-}
-
-class Escritor {
-public:
-    void Linea(const std::string& texto) { AnadeBytes(AWindows1252(texto)); }
-    void Etiqueta(int codigo) { Linea(::Etiqueta(codigo)); }
-    void Numero(Real48 x) { Linea("   " + FormatoReal(x)); }
-    void LineaTexto(const std::string& texto)
-    {
-        for (const QByteArray& trozo : TrozosLinea(AWindows1252(texto)))
-            AnadeBytes(trozo);
-    }
-    const QByteArray& Bytes() const { return bytes_; }
-
-private:
-    void AnadeBytes(const QByteArray& linea)
-    {
-        bytes_ += linea;
-        bytes_ += "\r\n";
-    }
-    QByteArray bytes_;
-};
-
-QByteArray ContenidoFichero(const DatosCalculo& d, const VentanaFichero& ventana)
-{
-    Escritor e;
-    e.Etiqueta(33);
-    const AreaTexto areas[] = {AreaTexto::Obra, AreaTexto::Seccion, AreaTexto::Cliente};
-    for (int i = 0; i < 3; ++i) {
-        e.Etiqueta(i + 1);
-        for (const std::string& linea : ventana.LineasTexto(areas[i]))
-            e.LineaTexto(linea);
-    }
-    e.Etiqueta(4);
-    e.Linea(TextoOpcion(TextosBase, d.TipoBase));
-    e.Etiqueta(5);
-    e.Linea(TextoOpcion(TextosInstalacion, d.TipoInstalacion));
-    e.Etiqueta(37);
-    e.Linea("   " + std::to_string(d.TipoApoyo));
-    if (d.TipoInstalacion == Terraplen) {
-        e.Etiqueta(38);
-        e.Numero(d.n);
-    }
-    e.Etiqueta(6);
-    e.Linea(TextoOpcion(TextosRelleno, d.TipoRelleno));
-    e.Etiqueta(7);
-    e.Linea(TextoOpcion(TextosTrafico, d.TipoTrafico));
-    for (const int codigo : OrdenNumeros) {
-        e.Etiqueta(codigo);
-        e.Numero(*CampoReal(d, codigo));
-    }
-    for (int codigo = 39; codigo <= 42; ++codigo) {
-        e.Etiqueta(codigo);
-        e.Linea(*CampoTexto(d, codigo));
-    }
-    if (d.TaludUsado) {
-        for (int codigo = 44; codigo <= 46; ++codigo) {
-            e.Etiqueta(codigo);
-            e.Numero(*CampoReal(d, codigo));
-        }
-    }
-    return e.Bytes();
-}
-
-// Los caracteres de las áreas de texto que Windows-1252 no tiene, cada uno una
-// vez, en el orden en que aparecen.
-std::vector<char32_t> AjenosAWindows1252(const VentanaFichero& ventana)
-{
-    std::vector<char32_t> ajenos;
-    std::set<char32_t> vistos;
-    for (const AreaTexto area : {AreaTexto::Obra, AreaTexto::Seccion, AreaTexto::Cliente}) {
-        for (const std::string& linea : ventana.LineasTexto(area)) {
-            for (const char32_t cp : QString::fromStdString(linea).toUcs4()) {
-                if (cp < 0x80 || !vistos.insert(cp).second)
-                    continue;
-                QStringEncoder uno(Codificacion);
-                const QByteArray b = uno.encode(QString::fromUcs4(&cp, 1));
-                if (uno.hasError() || b.size() != 1)
-                    ajenos.push_back(cp);
-            }
-        }
-    }
-    return ajenos;
-}
-
-// La pregunta que los nombra; los que no se ven, por su número.
-std::string PreguntaAjenos(const std::vector<char32_t>& ajenos)
-{
-    constexpr std::size_t Nombrados = 20; // la caja admite 255 caracteres
-    QString lista;
-    for (std::size_t i = 0; i < ajenos.size() && i < Nombrados; ++i) {
-        const char32_t cp = ajenos[i];
-        lista += ' ';
-        if (QChar::isPrint(cp) && !QChar::isMark(cp))
-            lista += QString::fromUcs4(&cp, 1);
-        else
-            lista += QStringLiteral("U+%1")
-                         .arg(static_cast<uint>(cp), 4, 16, QLatin1Char('0'))
-                         .toUpper();
-    }
-    if (ajenos.size() > Nombrados)
-        lista += QStringLiteral(" …");
-    return PreguntaCaracteresAjenos + lista.toStdString();
-}
-
 // El fichero entero, leído hasta que la lectura da 0 bytes (una tubería, la
 // entrada estándar o un fichero de /proc no saben su tamaño de antemano), y
 // sus líneas sacadas de lo leído.
 class FuenteFichero : public FuenteLineas {
 public:
-    // Lee todo lo que da el fichero ya abierto. Devuelve el texto del error que
-    // impide leerlo, o nada. Un fallo a mitad no impide leer lo anterior: la
+    // Lee todo lo que da el descriptor ya abierto. Devuelve el texto del error
+    // que impide leerlo, o nada. Un fallo a mitad no impide leer lo anterior: la
     // línea en que cae no se puede leer y ahí termina el fichero.
-    std::optional<std::string> LeeTodo(QFile& fichero)
+    std::optional<std::string> LeeTodo(int descriptor)
     {
-        if (!fichero.isSequential() && fichero.size() > TamanoMaximoFicheroDatos)
+        // Solo un fichero normal sabe su tamaño; los demás se leen hasta el límite.
+        struct stat estado {};
+        if (::fstat(descriptor, &estado) == 0 && S_ISREG(estado.st_mode) &&
+            estado.st_size > TamanoMaximoFicheroDatos)
             return ErrorDemasiadoGrande();
         char bloque[64 * 1024];
         for (;;) {
-            const qint64 n = fichero.read(bloque, sizeof bloque);
+            const ssize_t n = ::read(descriptor, bloque, sizeof bloque);
             if (n == 0)
                 break;
             if (n < 0) {
+                if (errno == EINTR)
+                    continue;
                 falloPendiente_ = true;
                 break;
             }
-            if (contenido_.size() + n > TamanoMaximoFicheroDatos)
+            if (static_cast<long long>(contenido_.size()) + n > TamanoMaximoFicheroDatos)
                 return ErrorDemasiadoGrande();
-            contenido_.append(bloque, n);
+            contenido_.append(bloque, static_cast<std::size_t>(n));
         }
         return std::nullopt;
     }
@@ -315,25 +139,17 @@ public:
             falloPendiente_ = false;
             return false;
         }
-        qsizetype fin = contenido_.indexOf('\n', posicion_);
-        const qsizetype siguiente = fin < 0 ? contenido_.size() : fin + 1;
-        if (fin < 0)
+        std::size_t fin = contenido_.find('\n', posicion_);
+        const std::size_t siguiente = fin == std::string::npos ? contenido_.size() : fin + 1;
+        if (fin == std::string::npos)
             fin = contenido_.size();
         // Admite CR LF y LF solo; la última línea puede no tener fin de línea.
         if (fin > posicion_ && contenido_[fin - 1] == '\r')
             --fin;
         // Solo se toman los primeros caracteres de una línea larga.
-        const QByteArrayView bytes(contenido_.constData() + posicion_,
-                                   std::min(fin - posicion_, LargoLinea));
-        if (std::all_of(bytes.begin(), bytes.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-            linea.assign(bytes.data(),
-                         static_cast<std::size_t>(bytes.size())); // ASCII: igual en UTF-8
-        } else {
-            // Un decodificador para todas las líneas: crearlo cuesta más que decodificar una.
-            decodificador_.resetState();
-            linea = QString(decodificador_.decode(bytes)).toStdString();
-        }
+        const std::string_view bytes(contenido_.data() + posicion_,
+                                     std::min<std::size_t>(fin - posicion_, LargoLineaFichero));
+        Windows1252AUtf8(bytes, linea);
         posicion_ = siguiente;
         return true;
     }
@@ -345,9 +161,8 @@ private:
                std::to_string(TamanoMaximoFicheroDatos / (1024 * 1024)) + " MiB";
     }
 
-    QByteArray contenido_;
-    QStringDecoder decodificador_{Codificacion};
-    qsizetype posicion_ = 0;
+    std::string contenido_;
+    std::size_t posicion_ = 0;
     bool falloPendiente_ = false;
 };
 
@@ -497,10 +312,11 @@ private:
         if (codigo > 3 && !fuente_.Fin() && !LeeLinea(valor))
             return ErrorLectura;
 
-        const std::string errorEtiqueta = "Error en " + etiqueta;
-        const std::string errorNumero = "Valor numérico no válido en " + etiqueta;
+        // Los textos de error, solo cuando hay error.
+        const auto errorEtiqueta = [&] { return "Error en " + etiqueta; };
+        const auto errorNumero = [&] { return "Valor numérico no válido en " + etiqueta; };
         if (codigo == 0)
-            return errorEtiqueta;
+            return errorEtiqueta();
         if (codigo <= 3)
             return BloqueTexto(static_cast<AreaTexto>(codigo - 1)) ? "" : ErrorLectura;
 
@@ -510,26 +326,26 @@ private:
             opcion = BuscaOpcion(TextosBase, valor);
             if (opcion)
                 d_.TipoBase = *opcion;
-            return opcion ? "" : errorEtiqueta;
+            return opcion ? "" : errorEtiqueta();
         case 5:
             opcion = BuscaOpcion(TextosInstalacion, valor);
             if (opcion)
                 d_.TipoInstalacion = *opcion;
-            return opcion ? "" : errorEtiqueta;
+            return opcion ? "" : errorEtiqueta();
         case 6:
             opcion = BuscaOpcion(TextosRelleno, valor);
             if (opcion)
                 d_.TipoRelleno = *opcion;
-            return opcion ? "" : errorEtiqueta;
+            return opcion ? "" : errorEtiqueta();
         case 7:
             opcion = BuscaOpcion(TextosTrafico, valor);
             if (opcion)
                 d_.TipoTrafico = *opcion;
-            return opcion ? "" : errorEtiqueta;
+            return opcion ? "" : errorEtiqueta();
         case 37: {
             const LecturaEntero l = LeeEntero(valor);
             d_.TipoApoyo = static_cast<std::uint8_t>(l.valor); // módulo 256
-            return l.valido ? "" : errorNumero;
+            return l.valido ? "" : errorNumero();
         }
         case 33:
         case 43: return "";
@@ -546,7 +362,7 @@ private:
         *campo = l.valor;
         if (codigo >= 44)
             d_.TaludUsado = true;
-        return l.valido ? "" : errorNumero;
+        return l.valido ? "" : errorNumero();
     }
 
     // Vacía el área y le añade las líneas hasta la siguiente etiqueta o el
@@ -597,54 +413,43 @@ const std::string& Etiqueta(int codigo)
 
 int BuscaEtiqueta(std::string_view linea)
 {
-    const auto& etiquetas = Etiquetas();
-    // Las líneas de los bloques de texto, a menudo cortas, no se comparan con todas.
-    static const std::size_t masCorta =
-        std::min_element(etiquetas.begin(), etiquetas.end(), [](const auto& a, const auto& b) {
-            return a.size() < b.size();
-        })->size();
-    if (linea.size() < masCorta)
+    // Las etiquetas por su largo: cada línea se compara solo con las de su largo.
+    struct DeUnLargo {
+        std::vector<std::pair<const std::string*, int>> etiquetas; // y su código
+    };
+    static const std::vector<DeUnLargo> porLargo = [] {
+        std::vector<DeUnLargo> r;
+        const auto& etiquetas = Etiquetas();
+        for (std::size_t i = 0; i < etiquetas.size(); ++i) {
+            if (etiquetas[i].size() >= r.size())
+                r.resize(etiquetas[i].size() + 1);
+            r[etiquetas[i].size()].etiquetas.emplace_back(&etiquetas[i], static_cast<int>(i) + 1);
+        }
+        return r;
+    }();
+    if (linea.size() >= porLargo.size())
         return 0;
-    for (std::size_t i = 0; i < etiquetas.size(); ++i)
-        if (etiquetas[i] == linea)
-            return static_cast<int>(i) + 1;
+    for (const auto& [etiqueta, codigo] : porLargo[linea.size()].etiquetas)
+        if (*etiqueta == linea)
+            return codigo;
     return 0;
-}
-
-ResultadoFichero GuardaDatos(DatosCalculo& d, VentanaFichero& ventana, const std::string& ruta)
-{
-    if (const auto ajenos = AjenosAWindows1252(ventana);
-        !ajenos.empty() &&
-        Mensaje(PreguntaAjenos(ajenos), TituloAtencion, MensajeOkCancelar) != ResultadoOk)
-        return ResultadoFichero::Cancelado;
-    const QByteArray contenido = ContenidoFichero(d, ventana);
-    // Un fichero que se puede escribir en una carpeta que no deja crear otro al
-    // lado se escribe en su sitio.
-    if (const auto error =
-            EscribeFicheroEntero(ruta, std::string_view(contenido.constData(), contenido.size()),
-                                 CarpetaSinPermiso::EscribeEnSitio)) {
-        Dialogos().ErrorEstandar(*error);
-        return ResultadoFichero::Fallido;
-    }
-    d.Modificado = false;
-    d.NombreFichero = ruta;
-    ventana.PonTitulo(TituloGuardado(ruta));
-    return ResultadoFichero::Correcto;
 }
 
 namespace {
 
-// Lee entero el fichero ya abierto (o que no se pudo abrir) y después sus líneas.
-ResultadoFichero LeeAbierto(DatosCalculo& d, VentanaFichero& ventana, QFile& fichero, bool abierto,
+// Lee entero el fichero ya abierto (descriptor -1: no se pudo abrir), lo
+// cierra si es de esta lectura y después trata sus líneas.
+ResultadoFichero LeeAbierto(DatosCalculo& d, VentanaFichero& ventana, int descriptor, bool cierra,
                             const std::string& ruta, const ManejadorErrorLectura& manejador)
 {
     FuenteFichero fuente;
     std::optional<std::string> error;
-    if (!abierto)
+    if (descriptor < 0)
         error = ErrorAbriendo;
     else
-        error = fuente.LeeTodo(fichero);
-    fichero.close();
+        error = fuente.LeeTodo(descriptor);
+    if (descriptor >= 0 && cierra)
+        ::close(descriptor);
     if (error) {
         if (manejador)
             manejador(0, *error, true);
@@ -660,27 +465,22 @@ ResultadoFichero LeeAbierto(DatosCalculo& d, VentanaFichero& ventana, QFile& fic
 ResultadoFichero LeeDatos(DatosCalculo& d, VentanaFichero& ventana, const std::string& ruta,
                           const ManejadorErrorLectura& manejador)
 {
-    // Por los bytes de la ruta, sean o no UTF-8 (un QString no los guarda
-    // todos); una carpeta no se abre, como con QFile::open.
-    QFile fichero;
-    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    // Por los bytes de la ruta, sean o no UTF-8; una carpeta no se abre.
+    int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat estado {};
-    bool abierto = fd >= 0 && ::fstat(fd, &estado) == 0 && !S_ISDIR(estado.st_mode) &&
-                   fichero.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    if (fd >= 0 && !abierto)
+    if (fd >= 0 && (::fstat(fd, &estado) != 0 || S_ISDIR(estado.st_mode))) {
         ::close(fd);
-    return LeeAbierto(d, ventana, fichero, abierto, ruta, manejador);
+        fd = -1;
+    }
+    return LeeAbierto(d, ventana, fd, true, ruta, manejador);
 }
 
 ResultadoFichero LeeDatosEntradaEstandar(DatosCalculo& d, VentanaFichero& ventana,
                                          const std::string& nombre,
                                          const ManejadorErrorLectura& manejador)
 {
-    QFile fichero;
     // La entrada estándar queda abierta al terminar: no es de esta lectura.
-    const bool abierto =
-        fichero.open(STDIN_FILENO, QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
-    return LeeAbierto(d, ventana, fichero, abierto, nombre, manejador);
+    return LeeAbierto(d, ventana, STDIN_FILENO, false, nombre, manejador);
 }
 
 ResultadoFichero LeeDatos(DatosCalculo& d, VentanaFichero& ventana, FuenteLineas& fuente,

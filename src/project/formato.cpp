@@ -2,7 +2,9 @@
 #include "project/formato_interno.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -333,24 +335,25 @@ LecturaReal LeeReal(std::string_view texto)
     const std::size_t n = texto.size();
     while (i < n && texto[i] == ' ')
         ++i;
-    std::string canonico;
+    bool menos = false;
     if (i < n && (texto[i] == '+' || texto[i] == '-')) {
-        if (texto[i] == '-')
-            canonico += '-';
+        menos = texto[i] == '-';
         ++i;
     }
-    std::string entera;
-    std::string fraccion;
-    bool mantisa = false;
-    while (i < n && EsCifra(texto[i])) {
-        entera += texto[i++];
-        mantisa = true;
-    }
+    // Las cifras se toman del texto, sin copiarlas una a una.
+    const auto cifras = [&] {
+        const std::size_t desde = i;
+        while (i < n && EsCifra(texto[i]))
+            ++i;
+        return texto.substr(desde, i - desde);
+    };
+    const std::string_view entera = cifras();
+    std::string_view fraccion;
+    bool mantisa = !entera.empty();
     if (i < n && texto[i] == '.') {
         ++i;
         mantisa = true;
-        while (i < n && EsCifra(texto[i]))
-            fraccion += texto[i++];
+        fraccion = cifras();
     }
     if (!mantisa)
         return {};
@@ -376,15 +379,28 @@ LecturaReal LeeReal(std::string_view texto)
     }
     if (i != n)
         return {};
-    canonico += (entera.empty() ? "0" : entera) + "." + (fraccion.empty() ? "0" : fraccion) + "e" +
-                std::to_string(exponente);
-    long double v = 0.0L;
-    const auto res = std::from_chars(canonico.data(), canonico.data() + canonico.size(), v);
-    if (res.ec == std::errc::result_out_of_range) {
+    std::string canonico;
+    canonico.reserve(entera.size() + fraccion.size() + 16);
+    if (menos)
+        canonico += '-';
+    canonico += entera.empty() ? "0" : entera;
+    canonico += '.';
+    canonico += fraccion.empty() ? "0" : fraccion;
+    canonico += 'e';
+    canonico += std::to_string(exponente);
+    // strtold_l con la configuración "C", que es lo que hace from_chars con un
+    // long double, sin crearla ni ponerla en cada número.
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    const int errnoAnterior = errno;
+    errno = 0;
+    long double v = strtold_l(canonico.c_str(), nullptr, c);
+    const bool fueraDeRango = errno == ERANGE;
+    errno = errnoAnterior;
+    if (fueraDeRango) {
         // Fuera incluso de la precisión extendida: demasiado grande o demasiado pequeño.
         const auto primera = entera.find_first_not_of('0');
         long orden = exponente;
-        if (primera != std::string::npos)
+        if (primera != std::string_view::npos)
             orden += static_cast<long>(entera.size() - primera);
         else
             orden -= static_cast<long>(fraccion.find_first_not_of('0'));

@@ -22,6 +22,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -231,24 +232,34 @@ TEST(ArgumentosBytes, IdaYVueltaSinPerderNingunByte)
     EXPECT_EQ(ArgumentoDeBytes("tubería.txt"), QString::fromUtf8("tubería.txt"));
 }
 
-// Sin PDF el programa no carga la plataforma gráfica ni sus bibliotecas; con
-// PDF, sí: arranca el programa con ventanas.
-TEST_F(LoteArgumentos, SinPdfNoCargaLasBibliotecasGraficas)
+// Sin PDF el programa no carga ninguna biblioteca de Qt, tampoco para la
+// ayuda, la versión o unos argumentos que no valen; con PDF, sí, y las gráficas:
+// arranca el programa con ventanas.
+TEST_F(LoteArgumentos, SinPdfNoCargaNingunaBibliotecaDeQt)
 {
     Crea("zanja.txt", datos_);
-    const auto cargadas = [&](const std::vector<std::string>& argumentos) {
+    const auto cargadas = [&](const std::vector<std::string>& argumentos, int estado) {
         const Proceso p = Ejecuta(argumentos, carpeta_, {"LD_DEBUG=libs"});
-        EXPECT_EQ(p.estado, 0) << argumentos.front();
+        EXPECT_EQ(p.estado, estado) << argumentos.front();
         return p.errores;
     };
-    for (const char* orden : {"--informe", "--tabla", "--diametros"}) {
-        const std::string bibliotecas = cargadas({orden, "zanja.txt"});
-        EXPECT_NE(bibliotecas.find("libQt6Core"), std::string::npos);
-        for (const char* grafica : {"libQt6Gui", "libQt6Widgets", "libfontconfig", "qoffscreen"})
-            EXPECT_EQ(bibliotecas.find(grafica), std::string::npos) << orden << ' ' << grafica;
+    const std::pair<std::vector<std::string>, int> sinVentanas[] = {
+        {{"--informe", "zanja.txt"}, 0},
+        {{"--tabla", "zanja.txt"}, 0},
+        {{"--diametros", "zanja.txt"}, 0},
+        {{"--informe", "zanja.txt", "-", "no-existe.txt"}, 2},
+        {{"--help"}, 0},
+        {{"--version"}, 0},
+        {{"--informe"}, 3},
+        {{"--nada", "zanja.txt"}, 3},
+    };
+    for (const auto& [argumentos, estado] : sinVentanas) {
+        const std::string bibliotecas = cargadas(argumentos, estado);
+        EXPECT_NE(bibliotecas.find("libstdc++"), std::string::npos) << "sin LD_DEBUG";
+        for (const char* qt : {"libQt6", "libicu", "libfontconfig", "qoffscreen"})
+            EXPECT_EQ(bibliotecas.find(qt), std::string::npos) << argumentos.front() << ' ' << qt;
     }
-    EXPECT_EQ(cargadas({"--version"}).find("libQt6Gui"), std::string::npos);
-    EXPECT_NE(cargadas({"--tabla", "zanja.txt", "--pdf", "t.pdf"}).find("libQt6Gui"),
+    EXPECT_NE(cargadas({"--tabla", "zanja.txt", "--pdf", "t.pdf"}, 0).find("libQt6Gui"),
               std::string::npos);
     EXPECT_EQ(LeeTodo(carpeta_ + "/t.pdf").rfind("%PDF-", 0), 0u);
 }

@@ -1,5 +1,6 @@
 // Uso por lotes: memoria y tabla de un fichero de datos en JSON, su PDF, los
 // errores de lectura con su línea y los estados de salida.
+#include "app/linea_ordenes.h"
 #include "app/lote.h"
 #include "app/registro_programa.h"
 #include "comun/entrada_prueba.h"

@@ -2,6 +2,7 @@
 // (comillas, barras invertidas, caracteres de control y bytes que no son
 // UTF-8): cada orden da JSON que un lector de JSON lee entero y los textos
 // salen como los lee el programa.
+#include "app/linea_ordenes.h"
 #include "app/lote.h"
 #include "comun/fixtures.h"
 #include "comun/lote_prueba.h"

@@ -1,5 +1,6 @@
 // Uso por lotes del cálculo por tramos: su JSON leído con un analizador de
 // verdad, las filas malas con su línea, los estados y las salidas PDF, XLSX y CSV.
+#include "app/linea_ordenes.h"
 #include "app/lote.h"
 #include "comun/fixtures.h"
 #include "comun/palabras_pdf.h"

@@ -2,6 +2,7 @@
 // El uso por lotes dentro del proceso de pruebas: la línea de órdenes dada, con
 // su estado de salida y lo que escribe por la salida estándar y la de errores.
 
+#include "app/linea_ordenes.h"
 #include "app/lote.h"
 
 #include <QStringList>

@@ -5,8 +5,6 @@
 #include "engine/espesor_cama.h"
 #include "engine/apoyo_terraplen.h"
 
-#include <QString>
-
 #include <array>
 #include <cstdio>
 #include <stdexcept>

@@ -69,10 +69,12 @@ std::vector<std::string> Varios(const std::string& orden, int n)
     return argumentos;
 }
 
-// Ficheros de las ejecuciones de varios: la memoria completa tarda más por fichero.
+// Ficheros de las ejecuciones de varios: la memoria completa tarda más por
+// fichero, pero con 20 la diferencia con un fichero (unos 15 ms sobre 40) se
+// perdía en lo que varía el arranque; con 60 son unos 40 ms.
 int CuantosVarios(const std::string& orden)
 {
-    return orden == "--memoria" ? 20 : 200;
+    return orden == "--memoria" ? 60 : 200;
 }
 
 void Registra(const std::string& prefijo, const std::string& programa)

@@ -5,6 +5,7 @@
 #include "app/interaccion_lote.h"
 #include "app/lote.h"
 #include "app/registro_programa.h"
+#include "app/salidas_lote.h"
 #include "engine/exporta_tramos.h"
 #include "engine/lectura_tramos.h"
 #include "project/datos_calculo.h"
@@ -182,6 +183,9 @@ std::optional<std::string> LeeArgumentos(const QStringList& argumentos, Peticion
             continue;
         if (salida->isEmpty() || *salida == "-" || *salida == "/dev/stdout")
             return std::string(nombre) + " no puede ser la salida estándar ni estar vacía";
+        if (const auto propia = EsSalidaDelPrograma(BytesArgumento(*salida)))
+            return std::string(nombre) + " " + TextoVisible(BytesArgumento(*salida)) + " " +
+                   *propia;
         for (const auto& [otro, ruta] : rutas)
             if (MismoFichero(*salida, ruta))
                 return std::string(nombre) + " es el mismo fichero que " + otro;

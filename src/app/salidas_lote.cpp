@@ -47,7 +47,20 @@ std::optional<std::string> CompruebaSalidasLote(const PeticionLote& p)
             return "--pdf " + pdf + " es el fichero de datos " + fichero +
                    ": no se escribe sobre él";
     }
+    if (const auto salida = EsSalidaDelPrograma(pdf))
+        return "--pdf " + pdf + " " + *salida;
+    return std::nullopt;
+}
+
+std::optional<std::string> EsSalidaDelPrograma(const std::string& ruta)
+{
+    const std::optional<Nodo> nodo = NodoDe(ruta);
+    if (!nodo)
+        return std::nullopt;
     if (NodoDe(STDOUT_FILENO) == nodo)
-        return "--pdf " + pdf + " es la salida estándar, que es del JSON: no se escribe en ella";
+        return "es la salida estándar, que es del JSON: no se escribe en ella";
+    // Los mensajes de la salida de errores se mezclarían con lo escrito.
+    if (NodoDe(STDERR_FILENO) == nodo)
+        return "es la salida de errores, que es de los mensajes: no se escribe en ella";
     return std::nullopt;
 }

@@ -841,6 +841,7 @@ TEST(LotePdf, NoEscribeSobreLosDatosNiSobreLaSalidaEstandar)
         bool entradaEsDatos = false;
         bool salidaEnFichero = false;
         const char* error; // tras "calculo-tubos: "
+        bool erroresEnFichero = false;
     };
     const std::string d = datos.toStdString();
     const Caso casos[] = {
@@ -873,6 +874,11 @@ TEST(LotePdf, NoEscribeSobreLosDatosNiSobreLaSalidaEstandar)
          false,
          true,
          "--pdf SALIDA es la salida estándar, que es del JSON: no se escribe en ella"},
+        {{"--informe", datos, "--pdf", salida},
+         false,
+         false,
+         "--pdf SALIDA es la salida de errores, que es de los mensajes: no se escribe en ella",
+         true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.argumentos.join(' ').toStdString());
@@ -881,7 +887,11 @@ TEST(LotePdf, NoEscribeSobreLosDatosNiSobreLaSalidaEstandar)
             entrada.emplace(STDIN_FILENO, datos);
         if (c.salidaEnFichero)
             salidaEstandar.emplace(STDOUT_FILENO, salida);
+        std::optional<DescriptorEn> salidaErrores;
+        if (c.erroresEnFichero)
+            salidaErrores.emplace(STDERR_FILENO, salida);
         const Resultado r = Ejecuta(c.argumentos);
+        salidaErrores.reset();
         salidaEstandar.reset();
         entrada.reset();
         QString esperado = QString::fromUtf8(c.error);

@@ -8,6 +8,7 @@
 #include "project/tabla_csv.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,7 +16,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -157,6 +160,34 @@ TEST(LoteTramos, EstadosDeSalida)
         EXPECT_EQ(r.errores.rfind(c.errores, 0), 0u) << r.errores;
         EXPECT_EQ(r.salida.empty(), c.estado >= 2) << c.argumentos.join(' ').toStdString();
     }
+}
+
+// Una salida que es el fichero al que va la salida estándar (el JSON) o la de
+// errores (los mensajes) lo mezclaría todo: no se escribe y se dice.
+TEST(LoteTramos, NingunaSalidaEsLaEstandarNiLaDeErrores)
+{
+    QTemporaryDir dir;
+    const QString fichero = dir.filePath("salida.txt");
+    QFile(fichero).open(QIODevice::WriteOnly);
+    for (const int descriptor : {STDOUT_FILENO, STDERR_FILENO})
+        for (const char* opcion : {"--pdf", "--xlsx", "--csv"}) {
+            std::fflush(nullptr);
+            const int anterior = dup(descriptor);
+            const int fd = open(QFile::encodeName(fichero).constData(), O_RDWR);
+            dup2(fd, descriptor);
+            close(fd);
+            const Resultado r =
+                Ejecuta({"--tramos", Fixture("zanja.txt"), Fixture("tramos.csv"), opcion, fichero});
+            std::fflush(nullptr);
+            dup2(anterior, descriptor);
+            close(anterior);
+            EXPECT_EQ(r.estado, 3) << opcion;
+            const std::string esperado =
+                std::string("calculo-tubos: ") + opcion + " " + fichero.toStdString() + " es la " +
+                (descriptor == STDOUT_FILENO ? "salida estándar" : "salida de errores");
+            EXPECT_EQ(r.errores.rfind(esperado, 0), 0u) << r.errores;
+            EXPECT_EQ(QFileInfo(fichero).size(), 0) << opcion;
+        }
 }
 
 TEST(LoteTramos, PdfXlsxYCsv)

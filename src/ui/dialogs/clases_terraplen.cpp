@@ -80,4 +80,8 @@ void EligeClase(DatosCalculo& d, CamposPrincipales& campos, int clase, FuncionFa
     d.TipoApoyo = static_cast<std::uint8_t>(clase - 1);
     d.h1r = d.n * d.De;
     campos.PonTexto(CampoPrincipal::AlturaSobreBase, FormatoReal(d.h1r));
+    // Un apoyo elegido es un cambio de los datos, como en el de zanja: sin
+    // marcarlo, "Guardar datos" no haría nada y al salir no se preguntaría por
+    // él, y se perdería.
+    d.Modificado = true;
 }

@@ -47,5 +47,6 @@ bool SubeProyeccion(DatosCalculo& d);
 bool BajaProyeccion(DatosCalculo& d);
 
 // Botón de clase (1 = A, 2 = B, 3 = C): escribe el factor en el campo del
-// factor de apoyo, la clase en TipoApoyo y h'r = n·De en su campo.
+// factor de apoyo, la clase en TipoApoyo y h'r = n·De en su campo; los datos
+// quedan modificados, como con el diálogo de zanja.
 void EligeClase(DatosCalculo& d, CamposPrincipales& campos, int clase, FuncionFactorApoyo factor);

@@ -5,6 +5,7 @@
 #include "project/interaccion.h"
 #include "ui/comun/interaccion_ventanas.h"
 #include "project/libro_xlsx.h"
+#include "project/ruta_propuesta.h"
 #include "project/tabla_csv.h"
 #include "ui/results/paginas_tramos.h"
 #include "ui/comun/conversiones.h"
@@ -377,8 +378,16 @@ void TCalculoTramos::BQuitarClick()
     modelo_->QuitaFilas(filas);
 }
 
+std::string TCalculoTramos::RutaSalida(const std::string& extension) const
+{
+    const std::string& tramos = TramosSesion().fichero;
+    return tramos.empty() ? RutaPropuesta(datos_.NombreFichero, "-tramos" + extension)
+                          : RutaPropuesta(tramos, extension);
+}
+
 void TCalculoTramos::BExportarClick()
 {
+    DialogosVentanas().ProponRuta(RutaSalida(".xlsx"));
     const auto ruta = DialogosVentanas().DialogoGuardarConExtension(FiltroExportarTramos, "xlsx");
     if (!ruta)
         return;
@@ -394,7 +403,7 @@ void TCalculoTramos::BExportarClick()
 void TCalculoTramos::BImprimirClick()
 {
     ImprimeTramos(ContenidoDeCalculo(datos_, modelo_->Calculo(), TramosSesion().fichero),
-                  IdentificacionDe(datos_, obra_, false));
+                  IdentificacionDe(datos_, obra_, false), RutaSalida(".pdf"));
 }
 
 void TCalculoTramos::Pega()

@@ -94,6 +94,9 @@ protected:
 
 private:
     void MuestraMedicion();
+    // Lo que proponen "Exportar..." e "Imprimir" (sin impresoras): el fichero
+    // de tramos con la extensión dada, o el de datos con "-tramos" delante.
+    std::string RutaSalida(const std::string& extension) const;
 
     const DatosCalculo& datos_;
     std::string obra_;

@@ -291,17 +291,22 @@ std::optional<std::string> EscribeTramosPdf(const ContenidoTramos& c,
     return EscribeEn(impresora, c, id);
 }
 
-void ImprimeTramos(const ContenidoTramos& c, const IdentificacionPagina& id)
+void ImprimeTramos(const ContenidoTramos& c, const IdentificacionPagina& id,
+                   const std::string& propuesta)
 {
     QPrinter& impresora = ImpresoraCompartida();
     if (!DialogosVentanas().HayImpresoras() && impresora.outputFileName().isEmpty()) {
         if (Mensaje(TextoSinImpresora, TituloAtencionImpresora, MensajeOkCancelar) != ResultadoOk)
             return;
+        if (!propuesta.empty())
+            DialogosVentanas().ProponRuta(propuesta);
         const auto ruta = DialogosVentanas().DialogoGuardarConExtension(FiltroPdf, ExtensionPdf);
         if (!ruta)
             return;
         if (const auto fallo = EscribeTramosPdf(c, id, QString::fromStdString(*ruta)))
             Mensaje("No se pudo escribir el PDF: " + *fallo, TituloAtencionImpresora, MensajeOk);
+        else
+            DialogosVentanas().OfreceAbrirPdf(*ruta);
         return;
     }
     if (!DialogosVentanas().DialogoImprimir(impresora))
@@ -309,6 +314,8 @@ void ImprimeTramos(const ContenidoTramos& c, const IdentificacionPagina& id)
     if (ImprimeEnFichero(impresora)) {
         if (const auto fallo = EscribeEn(impresora, c, id))
             Mensaje("No se pudo escribir el PDF: " + *fallo, TituloAtencionImpresora, MensajeOk);
+        else
+            DialogosVentanas().OfreceAbrirPdf(impresora.outputFileName().toStdString());
         return;
     }
     const int copias = std::max(1, impresora.copyCount());

@@ -71,6 +71,8 @@ int ComponeTramos(QPainter& p, QPagedPaintDevice& dispositivo, const ContenidoTr
 std::optional<std::string> EscribeTramosPdf(const ContenidoTramos& c,
                                             const IdentificacionPagina& id, const QString& ruta);
 
-// "Imprimir": como la impresión de las demás ventanas (sin impresoras, un PDF;
-// si no, el diálogo de imprimir y una vez por copia).
-void ImprimeTramos(const ContenidoTramos& c, const IdentificacionPagina& id);
+// "Imprimir": como la impresión de las demás ventanas (sin impresoras, un PDF
+// cuyo diálogo propone `propuesta`, si no está vacía; si no, el diálogo de
+// imprimir y una vez por copia). Un PDF escrito se ofrece abrir.
+void ImprimeTramos(const ContenidoTramos& c, const IdentificacionPagina& id,
+                   const std::string& propuesta = {});

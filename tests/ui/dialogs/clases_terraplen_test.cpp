@@ -224,6 +224,24 @@ TEST(TClasesTerra, BotonDeClaseEscribeFactorAlturaYClase)
     }
 }
 
+TEST(TClasesTerra, BotonDeClaseModificaLosDatosAunqueLosCamposNoCambien)
+{
+    // Con un factor de dos decimales (los de la tabla) y el mismo h'r en su
+    // campo, ningún manejador de campo marca nada: el botón debe hacerlo, o
+    // "Guardar datos" no haría nada y al salir no se preguntaría por el apoyo.
+    DatosCalculo d = Terraplen600();
+    d.Fap = 3.5L;
+    d.TipoApoyo = ApoyoManual;
+    Dialogo dl(d);
+    dl.campos.textos[CampoPrincipal::FactorApoyo] = FormatoReal(FactorFalso(d.n, d.hr, d.De, 2));
+    dl.campos.textos[CampoPrincipal::AlturaSobreBase] = "0.3";
+    d.Modificado = false;
+    dl.clases.BotonB->click();
+    EXPECT_TRUE(dl.campos.escrituras.empty());
+    EXPECT_EQ(d.TipoApoyo, 1);
+    EXPECT_TRUE(d.Modificado);
+}
+
 TEST(TClasesTerra, CancelarConservaNYC)
 {
     for (bool escape : {false, true}) {

@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "project/ruta_propuesta.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -171,6 +173,9 @@ TEST_F(VentanaTramos, AbrirGuardarYExportar)
     const std::string impreso = testing::TempDir() + "tramos_ventana.pdf";
     interaccion.ficheros.push_back(impreso);
     v.BImprimir->click();
+    // El diálogo propone el PDF junto al fichero de tramos, y el PDF escrito se ofrece abrir.
+    EXPECT_EQ(interaccion.llamadas.back().propuesta, RutaPropuesta(guardado, ".pdf"));
+    EXPECT_EQ(interaccion.pdfsOfrecidos, std::vector<std::string>{impreso});
     const auto paginas = LeePdf(QString::fromStdString(impreso));
     ASSERT_EQ(paginas.size(), 1u);
     EXPECT_TRUE(paginas[0].Linea("P8-P9"));
@@ -182,7 +187,28 @@ TEST_F(VentanaTramos, AbrirGuardarYExportar)
     const auto antes = interaccion.llamadas.size();
     v.BExportar->click();
     ASSERT_GT(interaccion.llamadas.size(), antes);
+    EXPECT_EQ(interaccion.llamadas[antes].tipo, "DialogoGuardar");
+    EXPECT_EQ(interaccion.llamadas[antes].propuesta, RutaPropuesta(guardado, ".xlsx"));
     EXPECT_EQ(interaccion.llamadas.back().texto.rfind("No se pudo exportar", 0), 0u);
+}
+
+TEST_F(VentanaTramos, SinFicheroDeTramosSeProponeElDeDatosConTramos)
+{
+    d.NombreFichero = "/obras/colector.txt";
+    interaccion.respuestaPorDefecto = ResultadoOk;
+    interaccion.hayImpresoras = false;
+    TCalculoTramos v(d, "");
+    interaccion.ficheros.push_back(std::nullopt);
+    v.BImprimir->click();
+    interaccion.ficheros.push_back(std::nullopt);
+    v.BExportar->click();
+    std::vector<std::string> propuestas;
+    for (const auto& l : interaccion.llamadas)
+        if (l.tipo == "DialogoGuardar")
+            propuestas.push_back(l.propuesta);
+    EXPECT_EQ(propuestas, (std::vector<std::string>{"/obras/colector-tramos.pdf",
+                                                    "/obras/colector-tramos.xlsx"}));
+    EXPECT_TRUE(interaccion.pdfsOfrecidos.empty()); // cancelado: nada escrito, nada ofrecido
 }
 
 TEST_F(VentanaTramos, PaginasImpresasConEncabezadosRepetidosYPaginaIDeN)

@@ -1,5 +1,6 @@
 #include "project/escritura.h"
 #include "project/escritura_interna.h"
+#include "project/texto_visible.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,13 +109,40 @@ void ConservaDueno(const QSaveFile& nuevo, const QString& nombre)
     fchmod(fd, s.st_mode & 07777);
 }
 
+// true si el nombre es UTF-8 válido, lo único que un QString guarda sin cambiarlo.
+bool NombreUtf8(std::string_view nombre)
+{
+    for (std::size_t i = 0; i < nombre.size();) {
+        const std::size_t n = LargoUtf8(nombre, i);
+        if (n == 0)
+            return false;
+        i += n;
+    }
+    return true;
+}
+
+// Un fichero que no existe, creado por los bytes de su nombre; si falla, no queda.
+std::optional<std::string> EscribeNuevo(const std::string& ruta, std::string_view contenido)
+{
+    const int fd = open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return TextoError(errno);
+    int error = EscribeEn(fd, contenido, ::pwrite);
+    if (!error && fdatasync(fd) != 0)
+        error = errno;
+    if (close(fd) != 0 && !error)
+        error = errno;
+    if (error)
+        unlink(ruta.c_str());
+    return error ? std::optional<std::string>(TextoError(error)) : std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> EscribeEnSitio(const std::string& ruta, std::string_view contenido,
                                           EscrituraEnPosicion escribe)
 {
-    const int fd =
-        open(QFile::encodeName(QString::fromStdString(ruta)).constData(), O_RDWR | O_CLOEXEC);
+    const int fd = open(ruta.c_str(), O_RDWR | O_CLOEXEC); // los bytes del nombre
     if (fd < 0)
         return TextoError(errno);
     std::string anterior;
@@ -150,6 +178,15 @@ std::optional<std::string> EscribeEnSitio(const std::string& ruta, std::string_v
 std::optional<std::string> EscribeFicheroEntero(const std::string& ruta, std::string_view contenido,
                                                 CarpetaSinPermiso sinPermiso)
 {
+    // Un nombre que no es UTF-8 (un fichero abierto desde la línea de órdenes)
+    // cambiaría al pasar por un QString y se escribiría otro fichero: se
+    // escribe por sus bytes, en su sitio si existe y nuevo si no.
+    if (!NombreUtf8(ruta)) {
+        struct stat s {};
+        if (stat(ruta.c_str(), &s) == 0)
+            return EscribeEnSitio(ruta, contenido);
+        return EscribeNuevo(ruta, contenido);
+    }
     const QString nombre = QString::fromStdString(ruta);
     if (EsEspecial(QFileInfo(nombre))) {
         QFile destino(nombre);

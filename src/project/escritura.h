@@ -26,6 +26,10 @@ enum class CarpetaSinPermiso {
 // queda como estaba) y, si una escritura falla después, se vuelve a poner el
 // contenido anterior; solo la muerte del proceso a mitad lo deja a medias.
 //
+// Un nombre que no es UTF-8 válido (los bytes de un fichero abierto desde la
+// línea de órdenes) se escribe por esos bytes: en su sitio, como arriba, si
+// existe; si no, un fichero nuevo que no queda si la escritura falla.
+//
 // Devuelve el texto del sistema cuando falla ("No space left on device",
 // "Permission denied"...), nada cuando quedó escrito entero.
 std::optional<std::string>

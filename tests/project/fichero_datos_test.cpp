@@ -415,6 +415,30 @@ TEST_F(FicheroDatos, CarpetaQueNoDejaCrearFicherosSeGuardaEnElSitio)
     EXPECT_EQ(nombres, std::vector<std::string>{"datos.txt"});
 }
 
+// Un fichero abierto por un nombre que no es UTF-8 se guarda en ese mismo
+// fichero, y uno nuevo con un nombre así se crea con esos bytes: ningún otro
+// fichero con el nombre cambiado.
+TEST_F(FicheroDatos, NombreQueNoEsUtf8SeGuardaPorSusBytes)
+{
+    std::filesystem::create_directory(carpeta / "nombres");
+    const std::string existente = carpeta / "nombres/obra\xE9.txt"; // "obraé.txt" en Latin-1
+    const std::string nuevo = carpeta / "nombres/nueva\xFF.txt";
+    EscribeBytes(existente, "el fichero anterior\r\n");
+    EXPECT_EQ(GuardaDatos(d, ventana, existente), ResultadoFichero::Correcto);
+    EXPECT_EQ(GuardaDatos(d, ventana, nuevo), ResultadoFichero::Correcto);
+    EXPECT_EQ(LineasFichero(existente).at(0), Cp1252(Etiqueta(33)));
+    EXPECT_EQ(LeeBytes(nuevo), LeeBytes(existente));
+    EXPECT_EQ(d.NombreFichero, nuevo);
+    std::vector<std::string> nombres;
+    for (const auto& f : std::filesystem::directory_iterator(carpeta / "nombres"))
+        nombres.push_back(f.path().filename().string());
+    std::sort(nombres.begin(), nombres.end());
+    EXPECT_EQ(nombres, (std::vector<std::string>{"nueva\xFF.txt", "obra\xE9.txt"}));
+    // Una carpeta que no existe: falla, se dice, y no queda nada.
+    EXPECT_EQ(GuardaDatos(d, ventana, carpeta / "no\xE9/x.txt"), ResultadoFichero::Fallido);
+    EXPECT_EQ(dialogos.De("ErrorEstandar").at(0).texto, "No such file or directory");
+}
+
 // En el sitio, un contenido nuevo que no cabe (disco lleno, aquí un límite de
 // tamaño) no toca el fichero anterior: el sitio se reserva antes de escribir.
 TEST_F(FicheroDatos, GuardadoEnElSitioQueNoCabeDejaElFicheroAnterior)

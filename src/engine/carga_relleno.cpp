@@ -167,17 +167,20 @@ long double motor::CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long 
         const long double gamma = d.gamma;
         std::string aviso;
         long double resultado = 0.0L;
+        // La carga q de la zanja frente a la del terraplén (que deja en ho el
+        // plano del terraplén): la menor, con su aviso.
+        const auto menorQueTerraplen = [&](long double q, auto redacta) {
+            long double qt = 0.0L;
+            return Vale(q) && CargaTerraplen(d, K, gamma, H, qt) &&
+                   Menor(d, q, qt, cargas, redactaAviso, aviso, redacta, resultado);
+        };
         switch (d.TipoInstalacion) {
         case Zanja: {
             const long double b = d.b;
             const long double xb = 2.0L * K * H / b;
             if (!Guarda(d.Cz, (1.0L - std::exp(-xb)) / xb))
                 return falla();
-            const long double qz = d.Cz * gamma * H * b;
-            long double qt = 0.0L;
-            if (!Vale(qz) || !CargaTerraplen(d, K, gamma, H, qt))
-                return falla();
-            if (!Menor(d, qz, qt, cargas, redactaAviso, aviso, AvisoZanja, resultado))
+            if (!menorQueTerraplen(d.Cz * gamma * H * b, AvisoZanja))
                 return falla();
             break;
         }
@@ -202,12 +205,7 @@ long double motor::CargaRelleno(DatosCalculo& d, std::uint8_t tipoRelleno, long 
                 if (!Guarda(d.Czt, (1.0L - ey0) / xb + ((H - ho) / H) * ey0))
                     return falla();
             }
-            const long double qzt = d.Czt * gamma * H * b;
-            long double qt = 0.0L;
-            // CargaTerraplen deja en ho el plano del terraplén.
-            if (!Vale(qzt) || !CargaTerraplen(d, K, gamma, H, qt))
-                return falla();
-            if (!Menor(d, qzt, qt, cargas, redactaAviso, aviso, AvisoZanjaTerraplenada, resultado))
+            if (!menorQueTerraplen(d.Czt * gamma * H * b, AvisoZanjaTerraplenada))
                 return falla();
             break;
         }

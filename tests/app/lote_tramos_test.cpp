@@ -1,8 +1,7 @@
 // Uso por lotes del cálculo por tramos: su JSON leído con un analizador de
 // verdad, las filas malas con su línea, los estados y las salidas PDF, XLSX y CSV.
-#include "app/linea_ordenes.h"
-#include "app/lote.h"
 #include "comun/fixtures.h"
+#include "comun/lote_prueba.h"
 #include "comun/palabras_pdf.h"
 #include "engine/clase.h"
 #include "project/tabla_csv.h"
@@ -17,26 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sstream>
 #include <unistd.h>
 
 namespace {
-
-struct Resultado {
-    int estado = -1;
-    std::string salida;
-    std::string errores;
-};
-
-Resultado Ejecuta(const QStringList& argumentos)
-{
-    std::ostringstream salida, errores;
-    Resultado r;
-    r.estado = EjecutaLineaOrdenes(QStringList{"calculo-tubos"} + argumentos, salida, errores);
-    r.salida = salida.str();
-    r.errores = errores.str();
-    return r;
-}
 
 QString Fixture(const QString& nombre)
 {
